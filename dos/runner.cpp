@@ -55,6 +55,7 @@ RunResult RunOne(Machine& m, const ProgramFn& program) {
     r.programs = 1;
   }
   m.files.close_all();
+  m.printer.end_job();
   return r;
 }
 
