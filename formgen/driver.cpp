@@ -114,7 +114,7 @@ void FormGenerator::Refuse(std::string_view title, std::string_view line1, std::
 bool FormGenerator::ExtensionsAccepted() {
   const std::optional<std::string> problem = ExtensionProblem(settings_, names_.DB);
   if (!problem) return true;
-  Refuse(" JEX - Setup Error ", *problem, "Change it in the system setup, then make the program again.",
+  Refuse("JEX - Setup Error", *problem, "Change it in the system setup, then make the program again.",
          "Press <Enter> to exit.");
   return false;
 }
