@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "common/tests/case_name.h"
+
 namespace {
 
 struct NameCase {
@@ -25,6 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"A B", false}, NameCase{" AB", false}, NameCase{"AB ", false}, NameCase{"A.B", false},
                     NameCase{"A-B", false}, NameCase{"A/B", false}, NameCase{"A\\B", false}, NameCase{"A*", false},
                     NameCase{"A?", false}, NameCase{"A\"B", false}, NameCase{"A'B", false}, NameCase{"C:AB", false},
-                    NameCase{"AB_C", false}, NameCase{"\x84" "B", false}, NameCase{std::string("A\0B", 3), false}));
+                    NameCase{"AB_C", false}, NameCase{"\x84" "B", false}, NameCase{std::string("A\0B", 3), false}),
+    [](const testing::TestParamInfo<NameCase>& i) { return jex_test::CaseName(i.param.name); });
 
 }  // namespace
