@@ -10,7 +10,7 @@
 #include "common/error_trap.h"
 #include "common/popup_box.h"
 #include "common/title_box.h"
-#include "form/form_file.h"
+#include "common/records/form_file.h"
 #include "formgen/form_check.h"
 #include "formgen/generator.h"
 #include "formgen/program.h"
@@ -122,7 +122,7 @@ bool FormGenerator::ExtensionsAccepted() {
 // The form is checked before any output file is created or emptied, so a refused run
 // leaves the outputs of an earlier run as they were.
 bool FormGenerator::FormAccepted() {
-  m_.files.open(names_.form, dos::FileMode::Random, kFormFile, form::kFormRecordLength);
+  m_.files.open(names_.form, dos::FileMode::Random, kFormFile, kFormRecordLength);
   const long length = m_.files.lof(kFormFile);
   if (length >= kMinimumFormBytes) kept_ = ReadKeptFields(m_, kFormFile);
   if (length < kMinimumFormBytes || kept_.fields.empty()) {
@@ -136,15 +136,15 @@ bool FormGenerator::FormAccepted() {
            "Press <Enter> to exit.");
     return false;
   }
-  header_ = form::FormHeaderRecord::FromBytes(form::GetFormRecord(m_.files, kFormFile, 1));
-  stamp_ = form::FormStampRecord::FromBytes(form::GetFormRecord(m_.files, kFormFile, 2));
+  header_ = FormHeaderRecord::FromBytes(GetFormRecord(m_.files, kFormFile, 1));
+  stamp_ = FormStampRecord::FromBytes(GetFormRecord(m_.files, kFormFile, 2));
   return true;
 }
 
 // A missing skeleton, or one of fewer than 42 chunks, would give a cut-off program.
 bool FormGenerator::SkeletonLoaded() {
   try {
-    skeleton_ = Skeleton::Read(m_, names_.skeleton, kSkeletonFile);
+    skeleton_ = gen::Skeleton::Read(m_, names_.skeleton, kSkeletonFile);
   } catch (const dos::Error&) {
     Refuse(" JEX - SKL Error ", "JEX cannot read its skeleton file:", BoxTail(names_.skeleton),
            "It belongs in the program directory.  Press <Enter> to exit.");
@@ -189,8 +189,8 @@ void FormGenerator::ShowSummary() {
   line("     Number of Source lines:" + basic::PrintedNumber(static_cast<double>(line_counter_), basic::NumKind::Long));
   line("");
   line("     Use file name:          " + names_.DB + ".USE");
-  line("     Created:                " + form::StampDate(created) + " " + form::StampTime(created));
-  line("     Modified:               " + form::StampDate(changed) + " " + form::StampTime(changed));
+  line("     Created:                " + StampDate(created) + " " + StampTime(created));
+  line("     Modified:               " + StampDate(changed) + " " + StampTime(changed));
   line(std::string(80, ' '));
   line(std::string(80, ' '));
 }

@@ -7,7 +7,7 @@
 #include "basic/text.h"
 #include "formgen/field_code.h"
 #include "formgen/generator.h"
-#include "formgen/source_parts.h"
+#include "gen/source_text.h"
 
 namespace jex::formgen {
 
@@ -17,7 +17,7 @@ const std::string q = "\"";
 
 // The member line of a field: "   var AS TYPE", with " * len" for a text field.
 std::string MemberLine(const KeptField& f) {
-  std::string line = "   " + f.var + " AS " + FieldTypeName(f.record);
+  std::string line = "   " + f.var + " AS " + gen::FieldTypeName(f.record);
   if (f.letters()) line += " * " + f.record.length;
   return line;
 }
@@ -44,7 +44,7 @@ void FormGenerator::EmitRecordType() {
   Merge("DECLARITIVE:");
   WriteMergeLine("REM ----- Start of File " + db + ".  Replace XX with file number -----");
   std::string head = "TYPE RT" + db;
-  WriteBoth(PadWithComment(head, "Define Variables for file " + db));
+  WriteBoth(gen::PadWithComment(head, "Define Variables for file " + db));
   for (const KeptField& f : kept_.fields) WriteBoth(MemberLine(f));
   WriteMergeLine("   sts AS STRING * 1");
   WriteMergeLine("END TYPE");
@@ -52,13 +52,13 @@ void FormGenerator::EmitRecordType() {
 
 void FormGenerator::EmitIndexTypeHead() {
   std::string head = "TYPE IT" + Record();
-  WriteBoth(PadWithComment(head, "Define Index for file " + Record()));
+  WriteBoth(gen::PadWithComment(head, "Define Index for file " + Record()));
   WriteMergeLine("   recnum as INTEGER");
 }
 
 void FormGenerator::EmitIndexKey() {
   const KeptField& key = kept_.key();
-  WriteBoth("   " + key.var + " AS " + FieldTypeName(key.record) + " * " + key.record.length);
+  WriteBoth("   " + key.var + " AS " + gen::FieldTypeName(key.record) + " * " + key.record.length);
   WriteMergeLine("END TYPE");
 }
 
@@ -76,7 +76,7 @@ void FormGenerator::EmitDeclarations() {
 
 void FormGenerator::EmitDataFileOpen() {
   Merge("BEFOREPROGRAM:");
-  const std::string head = "OPEN " + q + LiteralText(names_.data) + q + " FOR RANDOM AS #";
+  const std::string head = "OPEN " + q + gen::LiteralText(names_.data) + q + " FOR RANDOM AS #";
   const std::string tail = " LEN = LEN(" + Record() + ")";
   WriteSourceLine(head + "1" + tail);
   WriteMergeLine(head + "XX" + tail);
@@ -117,7 +117,7 @@ void FormGenerator::EmitIndexKeyAssignment() {
 namespace {
 
 // The width of the title box: the longer title line plus 4.
-int TitleWidth(const form::FormHeaderRecord& h) {
+int TitleWidth(const FormHeaderRecord& h) {
   return static_cast<int>(std::max(basic::RTrim(h.title).size(), basic::RTrim(h.sub_title).size())) + 4;
 }
 
@@ -137,12 +137,12 @@ void FormGenerator::EmitTitleBoxLines() {
   const int s = static_cast<int>(sub_title.size());
   WriteSourceLine(frame);
   WriteSourceLine("LOCATE 1," + Signed((80 - t) / 2));
-  WriteSourceLine("PRINT " + q + LiteralText(title) + q);
+  WriteSourceLine("PRINT " + q + gen::LiteralText(title) + q);
   if (sub_title.empty()) return;
   WriteSourceLine("LOCATE 2," + Signed((80 - w) / 2));
   WriteSourceLine(frame);
   WriteSourceLine("LOCATE 2," + Signed((80 - s) / 2));
-  WriteSourceLine("PRINT " + q + LiteralText(sub_title) + q);
+  WriteSourceLine("PRINT " + q + gen::LiteralText(sub_title) + q);
 }
 
 // The prompts carry the numbers the command line takes: 01 for the key, the input number
@@ -152,7 +152,7 @@ void FormGenerator::EmitFieldPrompts() {
   for (const KeptField& f : kept_.fields) {
     const bool key = f.input_number == 1;
     if (!key && !f.shown()) continue;
-    const form::FieldDefinitionRecord& r = f.record;
+    const FieldDefinitionRecord& r = f.record;
     const std::string prompt = basic::RTrim(r.prompt);
     std::string number = "   ";
     if (key || f.maintainable()) {
@@ -162,7 +162,7 @@ void FormGenerator::EmitFieldPrompts() {
     }
     const size_t pad = static_cast<size_t>(std::max<int>(r.prompt_width - static_cast<int>(prompt.size()), 0));
     WriteSourceLine("LOCATE " + Signed(r.row) + "," + Signed(r.column) + ": PRINT " + q + number +
-                    LiteralText(prompt) + std::string(pad, ' ') + q);
+                    gen::LiteralText(prompt) + std::string(pad, ' ') + q);
   }
   Merge("AFTERSCREEN:");
 }

@@ -5,7 +5,7 @@
 #include "basic/text.h"
 #include "formgen/field_code.h"
 #include "formgen/generator.h"
-#include "formgen/source_parts.h"
+#include "gen/source_text.h"
 
 namespace jex::formgen {
 
@@ -14,7 +14,7 @@ namespace {
 const std::string q = "\"";
 
 // The value column of a field: prompt width + column + 4.
-int ValueColumn(const form::FieldDefinitionRecord& r) { return r.prompt_width + r.column + 4; }
+int ValueColumn(const FieldDefinitionRecord& r) { return r.prompt_width + r.column + 4; }
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void FormGenerator::EmitExit() {
   Merge("BEFOREEXIT:");
   const std::string exit_program = basic::RTrim(header_.exit_program);
   const bool named = !exit_program.empty() && basic::UCase(exit_program) != "DOS";
-  const std::string run = "RUN " + q + LiteralText(exit_program) + q;
+  const std::string run = "RUN " + q + gen::LiteralText(exit_program) + q;
   if (named) WriteSourceLine(run);
   CopySkeletonChunk();
   if (named) WriteSourceLine(run);
@@ -31,7 +31,7 @@ void FormGenerator::EmitExit() {
 
 void FormGenerator::EmitValueClearing() {
   for (const KeptField& f : kept_.fields) {
-    const form::FieldDefinitionRecord& r = f.record;
+    const FieldDefinitionRecord& r = f.record;
     double width = basic::RoundHalfEven(basic::Val(r.length) + basic::Val(r.decimals));
     if (f.numeric()) width += 2;
     WriteSourceLine("LOCATE " + Signed(r.row) + ", " + Bare(ValueColumn(r)));
@@ -43,7 +43,7 @@ void FormGenerator::EmitValueClearing() {
 void FormGenerator::EmitValueDisplay() {
   for (const KeptField& f : kept_.fields) {
     if (f.input_number != 1 && !f.shown()) continue;
-    const form::FieldDefinitionRecord& r = f.record;
+    const FieldDefinitionRecord& r = f.record;
     std::string line = "LOCATE " + Bare(r.row) + ", " + Bare(ValueColumn(r)) + ": PRINT ";
     if (!f.letters())
       line += "USING f" + WithoutBlanks(r.length) + "." + WithoutBlanks(r.decimals) + "$; ";
@@ -87,14 +87,14 @@ void FormGenerator::EmitStepRestore() { EmitFoundRecordRestore(); }
 
 void FormGenerator::EmitPrintLines() {
   for (const KeptField& f : kept_.fields)
-    WriteSourceLine("LPRINT TAB(1);" + q + LiteralText(basic::FixedWidth(f.record.prompt, 30)) + q + ";" + Record() +
+    WriteSourceLine("LPRINT TAB(1);" + q + gen::LiteralText(basic::FixedWidth(f.record.prompt, 30)) + q + ";" + Record() +
                     "." + basic::FixedWidth(f.record.variable_name, 8));
 }
 
 void FormGenerator::EmitResort() {
   if (header_.resort_flag != 'Y' && header_.resort_flag != 'y') return;
   const std::string db = Record();
-  const std::string e = LiteralText(basic::LCase(settings_.data_ext));
+  const std::string e = gen::LiteralText(basic::LCase(settings_.data_ext));
   const std::vector<std::string> lines = {
       "OPEN " + q + db + ".tmp" + q + " FOR RANDOM AS #3 LEN = LEN(" + db + ")",
       "",

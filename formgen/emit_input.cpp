@@ -7,7 +7,7 @@
 #include "basic/text.h"
 #include "formgen/field_code.h"
 #include "formgen/generator.h"
-#include "formgen/source_parts.h"
+#include "gen/source_text.h"
 
 namespace jex::formgen {
 
@@ -61,7 +61,7 @@ void FormGenerator::EmitFieldDispatch() {
     if (!f.maintainable()) continue;
     WriteSourceLine("   CASE " + q + Bare(f.input_number) + q);
     std::string jump = "      GOTO fld" + Bare(f.input_number * 10);
-    WriteSourceLine(PadWithComment(jump, basic::FixedWidth(f.record.prompt, 30)));
+    WriteSourceLine(gen::PadWithComment(jump, basic::FixedWidth(f.record.prompt, 30)));
   }
 }
 
@@ -78,14 +78,14 @@ void FormGenerator::EmitInputBlocks() {
 
 // The input block of a maintainable field; k is its place in the kept-field table.
 void FormGenerator::EmitInputBlock(const KeptField& f, size_t k) {
-  const form::FieldDefinitionRecord& r = f.record;
+  const FieldDefinitionRecord& r = f.record;
   const std::string db = Record();
   const std::string value = db + "." + f.var;
   const std::string position = PositionLine(r);
   std::string label = FieldLabel(f.input_number);
   const std::string bare_label = label;
 
-  WriteSourceLine(PadWithComment(label, basic::FixedWidth(r.prompt, 30)));
+  WriteSourceLine(gen::PadWithComment(label, basic::FixedWidth(r.prompt, 30)));
   WriteSourceLine("tracfld =" + Signed(f.input_number));
   WriteSourceLine(position);
   Merge("FIELD" + Bare(f.input_number) + ":");

@@ -6,7 +6,9 @@
 
 #include "basic/numbers.h"
 #include "common/error_trap.h"
-#include "formgen/source_parts.h"
+#include "gen/include_sections.h"
+#include "gen/source_header.h"
+#include "gen/source_text.h"
 
 namespace jex::formgen {
 
@@ -61,9 +63,9 @@ void FormGenerator::DrawProgressBar() {
 
 void FormGenerator::Merge(std::string_view label) {
   if (include_flag_ != "I") return;
-  const IncludeFile include{names_.include, kIncludeFile, kFormKnownLabels};
+  const gen::IncludeFile include{names_.include, kIncludeFile, gen::kFormKnownLabels};
   ResumeAfterFileNotFound(kFormGeneratorTrap, include_flag_, [&] {
-    MergeIncludeSection(m_, include, label, [this](const std::string& line) { WriteSourceLine(line); });
+    gen::MergeIncludeSection(m_, include, label, [this](const std::string& line) { WriteSourceLine(line); });
   });
 }
 
@@ -83,9 +85,9 @@ void FormGenerator::WriteBatchFile() {
 }
 
 void FormGenerator::WriteSource() {
-  SourceHeaderInput header{SourceHeaderKind::Form, names_.DB, header_, stamp_, "", m_.clock.date_text(),
+  gen::SourceHeaderInput header{gen::SourceHeaderKind::Form, names_.DB, header_, stamp_, "", m_.clock.date_text(),
                            m_.clock.time_text()};
-  WriteSourceHeader(header, [this](const std::string& line) { WriteSourceLine(line); });
+  gen::WriteSourceHeader(header, [this](const std::string& line) { WriteSourceLine(line); });
 
   using Emitter = void (FormGenerator::*)();
   // The block generated after each chunk; chunk 28's block copies chunk 29 itself.

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "dos/machine.h"
-#include "form/form_records.h"
+#include "common/records/form_records.h"
 #include "formgen/kept_fields.h"
 #include "formgen/settings.h"
-#include "formgen/skeleton.h"
+#include "gen/skeleton.h"
 
 namespace jex::formgen {
 
@@ -130,9 +130,9 @@ class FormGenerator {
   bool mask_seen_ = false;
   std::vector<std::string> formats_;  // the numeric format names, in order of first use
   KeptFields kept_;
-  form::FormHeaderRecord header_;
-  form::FormStampRecord stamp_;
-  Skeleton skeleton_;
+  FormHeaderRecord header_;
+  FormStampRecord stamp_;
+  gen::Skeleton skeleton_;
   int16_t highlight_ = 0;
 };
 

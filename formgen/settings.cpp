@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "basic/text.h"
-#include "common/setup_record.h"
+#include "common/records/setup_record.h"
 
 namespace jex::formgen {
 

@@ -7,7 +7,7 @@
 #include "basic/numbers.h"
 #include "basic/text.h"
 #include "common/active_name.h"
-#include "common/setup_record.h"
+#include "common/records/setup_record.h"
 #include "menu/menu_help_box.h"
 #include "menu/menu_screen.h"
 #include "menu/menu_text.h"

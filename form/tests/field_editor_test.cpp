@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "form/form_file.h"
+#include "common/records/form_file.h"
 #include "form/program.h"
 #include "form/tests/chain.h"
 #include "form/tests/form_fixture.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "form/form_records.h"
+#include "common/records/form_records.h"
 #include "form/program.h"
 #include "form/tests/chain.h"
 

@@ -47,10 +47,10 @@ TEST_F(GeneratorTest, WarningBoxAndItsRefusal) {
 TEST_F(GeneratorTest, RefusedFormsLeaveEarlierOutputs) {
   struct Case {
     std::string name;
-    std::vector<form::FieldDefinitionRecord> fields;
+    std::vector<FieldDefinitionRecord> fields;
     std::string line1;
   };
-  form::FieldDefinitionRecord deleted = Field(20, "tel");
+  FieldDefinitionRecord deleted = Field(20, "tel");
   deleted.deleted_flag = 'D';
   const Case cases[] = {
       {"one field", {Field(10, "name")}, "You have not entered the minimum number of prompts in Option one. "},

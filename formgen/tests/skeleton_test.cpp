@@ -2,7 +2,7 @@
 // lines, and the chunk count that decides whether a skeleton is whole.
 #include <gtest/gtest.h>
 
-#include "formgen/skeleton.h"
+#include "gen/skeleton.h"
 #include "formgen/tests/generator_fixture.h"
 
 namespace jex::formgen {
@@ -12,7 +12,7 @@ using Lines = std::vector<std::string>;
 
 // Every chunk of the skeleton, copied with the flags given.
 std::vector<Lines> Chunks(const Lines& skeleton, int count, bool resort, bool mask) {
-  Skeleton s(skeleton);
+  gen::Skeleton s(skeleton);
   std::vector<Lines> out;
   for (int i = 0; i < count; ++i) {
     Lines chunk;
@@ -46,15 +46,15 @@ TEST(Skeleton, ChunkProtocol) {
 }
 
 TEST(Skeleton, ChunkCountIsTheSameWhateverTheFlags) {
-  EXPECT_EQ(Skeleton({"XX", "A", "XX", "XX", "YY B", "XX", "Y' C"}).ChunkCount(), 3);
-  EXPECT_EQ(Skeleton(std::vector<std::string>{}).ChunkCount(), 0);
-  EXPECT_EQ(Skeleton({"XX", "XX"}).ChunkCount(), 0);
-  EXPECT_EQ(Skeleton(test_support::SplitLines(test_support::MarkerSkeleton(41))).ChunkCount(), 41);
-  EXPECT_EQ(Skeleton(test_support::SplitLines(test_support::RealSkeleton())).ChunkCount(), 42);
+  EXPECT_EQ(gen::Skeleton({"XX", "A", "XX", "XX", "YY B", "XX", "Y' C"}).ChunkCount(), 3);
+  EXPECT_EQ(gen::Skeleton(std::vector<std::string>{}).ChunkCount(), 0);
+  EXPECT_EQ(gen::Skeleton({"XX", "XX"}).ChunkCount(), 0);
+  EXPECT_EQ(gen::Skeleton(test_support::SplitLines(test_support::MarkerSkeleton(41))).ChunkCount(), 41);
+  EXPECT_EQ(gen::Skeleton(test_support::SplitLines(test_support::RealSkeleton())).ChunkCount(), 42);
 }
 
 TEST(Skeleton, LineCountCountsTheChunksAskedFor) {
-  const Skeleton s({"A", "YY B", "XX", "C", "XX", "D"});
+  const gen::Skeleton s({"A", "YY B", "XX", "C", "XX", "D"});
   EXPECT_EQ(s.LineCount(1), 2);
   EXPECT_EQ(s.LineCount(2), 3);
   EXPECT_EQ(s.LineCount(5), 4);

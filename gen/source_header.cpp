@@ -4,9 +4,9 @@
 #include <string>
 
 #include "basic/text.h"
-#include "formgen/source_parts.h"
+#include "gen/source_header.h"
 
-namespace jex::formgen {
+namespace jex::gen {
 
 namespace {
 
@@ -55,10 +55,10 @@ void WriteSourceHeader(const SourceHeaderInput& in, const LineSink& write) {
   const std::string created = CommentText(in.stamp.created());
   const std::string changed = CommentText(in.stamp.changed());
   write("'  USE file Created         USE file Modified    '");
-  write("'  Date:   " + form::StampDate(created) + "       Date:   " + form::StampDate(changed) + "   '");
-  write("'  Time:   " + form::StampTime(created) + "         Time:   " + form::StampTime(changed) + "     '");
+  write("'  Date:   " + StampDate(created) + "       Date:   " + StampDate(changed) + "   '");
+  write("'  Time:   " + StampTime(created) + "         Time:   " + StampTime(changed) + "     '");
   write(apostrophes);
   write("");
 }
 
-}  // namespace jex::formgen
+}  // namespace jex::gen

@@ -1,5 +1,5 @@
 // Byte layouts of the settings file's records: each field by its offset and width.
-#include "common/setup_record.h"
+#include "common/records/setup_record.h"
 
 #include <algorithm>
 #include <bit>

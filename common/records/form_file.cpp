@@ -1,9 +1,9 @@
 // The form definition file as a whole: name, count, keys, live fields, record access.
-#include "form/form_file.h"
+#include "common/records/form_file.h"
 
 #include "basic/text.h"
 
-namespace jex::form {
+namespace jex {
 
 std::string FormFileName(std::string_view database_name) { return basic::RTrim(database_name) + ".USE"; }
 
@@ -56,4 +56,4 @@ void PutFormRecord(dos::FileTable& files, int number, long recno, const FormReco
   files.put(number, recno, bytes);
 }
 
-}  // namespace jex::form
+}  // namespace jex

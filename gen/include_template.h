@@ -7,7 +7,7 @@
 
 #include "dos/machine.h"
 
-namespace jex::include {
+namespace jex::gen {
 
 // The template's 17 lines: two comment lines, an empty line and the fourteen labels, each
 // padded to 19 characters and followed by a comment from column 20.
@@ -35,4 +35,4 @@ inline constexpr std::array<std::string_view, 17> kIncludeTemplate = {
 // each ended by CR LF, and closes it.
 void WriteIncludeTemplate(dos::Machine& m, std::string_view name);
 
-}  // namespace jex::include
+}  // namespace jex::gen

@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "basic/text.h"
-#include "formgen/source_parts.h"
+#include "gen/include_sections.h"
 
-namespace jex::formgen {
+namespace jex::gen {
 
 namespace {
 
@@ -62,4 +62,4 @@ void MergeIncludeSection(dos::Machine& m, const IncludeFile& include, std::strin
   }
 }
 
-}  // namespace jex::formgen
+}  // namespace jex::gen

@@ -9,9 +9,9 @@
 #include "common/record_index.h"
 #include "dos/files.h"
 #include "dos/machine.h"
-#include "form/form_records.h"
+#include "common/records/form_records.h"
 
-namespace jex::form {
+namespace jex {
 
 // <db>.USE for the data base name (trailing blanks removed).
 std::string FormFileName(std::string_view database_name);
@@ -57,4 +57,4 @@ FormFieldIndex LiveFieldIndex(dos::Machine& m, int file_number, const IndexSizin
 FormRecordBytes GetFormRecord(dos::FileTable& files, int number, long recno);
 void PutFormRecord(dos::FileTable& files, int number, long recno, const FormRecordBytes& bytes);
 
-}  // namespace jex::form
+}  // namespace jex

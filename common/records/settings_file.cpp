@@ -1,10 +1,10 @@
 // Reading the settings the form chain's programs need.
-#include "form/suite_settings.h"
+#include "common/records/settings_file.h"
 
 #include "basic/text.h"
-#include "common/setup_record.h"
+#include "common/records/setup_record.h"
 
-namespace jex::form {
+namespace jex {
 
 SuiteSettings ReadSuiteSettings(dos::Machine& m, int file_number) {
   SuiteSettings settings;
@@ -28,4 +28,4 @@ SuiteSettings ReadSuiteSettings(dos::Machine& m, int file_number) {
   return settings;
 }
 
-}  // namespace jex::form
+}  // namespace jex

@@ -2,9 +2,9 @@
 // text inside a string literal or a comment.
 #include "basic/numbers.h"
 #include "basic/text.h"
-#include "formgen/source_parts.h"
+#include "gen/source_text.h"
 
-namespace jex::formgen {
+namespace jex::gen {
 
 namespace {
 constexpr size_t kCommentColumn = 46;
@@ -34,7 +34,7 @@ std::string PadWithComment(std::string& line, std::string_view comment) {
   return out;
 }
 
-std::string FieldTypeName(const form::FieldDefinitionRecord& field) {
+std::string FieldTypeName(const FieldDefinitionRecord& field) {
   if (basic::UCase(field.type) == "L") return "STRING";
   const double length = basic::Val(field.length);
   if (field.decimals == "0 ") return length > 4 ? "LONG" : "INTEGER";
@@ -53,4 +53,4 @@ std::string LiteralText(std::string_view text) {
   return out;
 }
 
-}  // namespace jex::formgen
+}  // namespace jex::gen

@@ -1,12 +1,12 @@
 // Byte layouts of the form header, stamp and field definition records.
-#include "form/form_records.h"
+#include "common/records/form_records.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "basic/text.h"
 
-namespace jex::form {
+namespace jex {
 namespace {
 
 // Reads `width` bytes at `offset`; bytes beyond a short buffer read as zero.
@@ -157,4 +157,4 @@ FormRecordBytes FieldDefinitionRecord::ToBytes() const {
   return out;
 }
 
-}  // namespace jex::form
+}  // namespace jex

@@ -1,6 +1,6 @@
 // The three record kinds of the form definition file, byte for byte, and the file rules:
 // key kinds and order, live fields, the minimum form.
-#include "form/form_records.h"
+#include "common/records/form_records.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "form/form_file.h"
+#include "common/records/form_file.h"
 
-namespace jex::form {
+namespace jex {
 namespace {
 
 std::string Text(const FormRecordBytes& bytes, size_t offset, size_t width) {
@@ -209,4 +209,4 @@ TEST(FormFileTest, KeysSortAsBytes) {
 }
 
 }  // namespace
-}  // namespace jex::form
+}  // namespace jex

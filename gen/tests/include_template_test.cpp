@@ -5,9 +5,9 @@
 
 #include "common/tests/temp_dir.h"
 #include "dos/headless.h"
-#include "include/include_template.h"
+#include "gen/include_template.h"
 
-namespace jex::include {
+namespace jex::gen {
 namespace {
 
 TEST(IncludeTemplate, WritesTheSeventeenLines) {
@@ -36,4 +36,4 @@ TEST(IncludeTemplate, WritesTheSeventeenLines) {
 }
 
 }  // namespace
-}  // namespace jex::include
+}  // namespace jex::gen

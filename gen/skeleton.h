@@ -9,7 +9,7 @@
 
 #include "dos/machine.h"
 
-namespace jex::formgen {
+namespace jex::gen {
 
 class Skeleton {
  public:
@@ -33,4 +33,4 @@ class Skeleton {
   size_t next_ = 0;
 };
 
-}  // namespace jex::formgen
+}  // namespace jex::gen

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace jex::form {
+namespace jex {
 
 inline constexpr int kFormRecordLength = 119;
 inline constexpr std::string_view kHeaderKey = "*   ";
@@ -90,4 +90,4 @@ struct FieldDefinitionRecord {
   bool numeric() const { return !type.empty() && (type[0] == 'N' || type[0] == 'n'); }
 };
 
-}  // namespace jex::form
+}  // namespace jex

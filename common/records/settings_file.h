@@ -6,7 +6,7 @@
 
 #include "dos/machine.h"
 
-namespace jex::form {
+namespace jex {
 
 struct SuiteSettings {
   // The program directory of the settings record, trailing blanks removed; when the file
@@ -20,4 +20,4 @@ struct SuiteSettings {
 // reads record 1 when the file is not empty, and closes it again.
 SuiteSettings ReadSuiteSettings(dos::Machine& m, int file_number);
 
-}  // namespace jex::form
+}  // namespace jex

@@ -1,7 +1,7 @@
 // Reading a skeleton file and copying it chunk by chunk.
-#include "formgen/skeleton.h"
+#include "gen/skeleton.h"
 
-namespace jex::formgen {
+namespace jex::gen {
 
 Skeleton Skeleton::Read(dos::Machine& m, const std::string& name, int file_number) {
   m.files.open(name, dos::FileMode::Input, file_number);
@@ -46,4 +46,4 @@ int Skeleton::LineCount(int chunks) const {
   return lines;
 }
 
-}  // namespace jex::formgen
+}  // namespace jex::gen

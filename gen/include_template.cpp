@@ -1,9 +1,9 @@
 // Writing a new include file from the template.
-#include "include/include_template.h"
+#include "gen/include_template.h"
 
 #include <string>
 
-namespace jex::include {
+namespace jex::gen {
 
 void WriteIncludeTemplate(dos::Machine& m, std::string_view name) {
   const int number = m.files.free_file();
@@ -12,4 +12,4 @@ void WriteIncludeTemplate(dos::Machine& m, std::string_view name) {
   m.files.close(number);
 }
 
-}  // namespace jex::include
+}  // namespace jex::gen
