@@ -43,7 +43,7 @@ void FormGenerator::Body() {
   dos::Screen& screen = m_.screen;
   screen.color(15, 9);
   screen.cls();
-  settings_ = ReadGeneratorSettings(m_, kSettingsFile);
+  settings_ = gen::ReadGeneratorSettings(m_, kSettingsFile);
   program_dir_ = settings_.program_dir;
   merge_flag_ = settings_.merge;
 
@@ -144,7 +144,7 @@ bool FormGenerator::FormAccepted() {
 // A missing skeleton, or one of fewer than 42 chunks, would give a cut-off program.
 bool FormGenerator::SkeletonLoaded() {
   try {
-    skeleton_ = gen::Skeleton::Read(m_, names_.skeleton, kSkeletonFile);
+    skeleton_ = gen::Skeleton::Read(m_, names_.skeleton, kSkeletonFile, kMaintSkeletonCodes);
   } catch (const dos::Error&) {
     Refuse(" JEX - SKL Error ", "JEX cannot read its skeleton file:", BoxTail(names_.skeleton),
            "It belongs in the program directory.  Press <Enter> to exit.");

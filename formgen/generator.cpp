@@ -41,7 +41,7 @@ void FormGenerator::WriteBoth(std::string line) {
 
 void FormGenerator::CopySkeletonChunk() {
   const bool resort = header_.resort_flag == 'Y' || header_.resort_flag == 'y';
-  skeleton_.CopyChunk(resort, mask_seen_, [this](const std::string& line) { CopySkeletonLine(line); });
+  skeleton_.CopyChunk({resort, mask_seen_}, [this](const std::string& line) { CopySkeletonLine(line); });
 }
 
 void FormGenerator::CopySkeletonLine(const std::string& line) {

@@ -12,10 +12,15 @@
 #include "dos/machine.h"
 #include "common/records/form_records.h"
 #include "formgen/kept_fields.h"
-#include "formgen/settings.h"
+#include "formgen/file_names.h"
 #include "gen/skeleton.h"
 
 namespace jex::formgen {
+
+// The codes of maint.skl: "XX" ends a chunk; "YY" lines are kept for a form that re-sorts
+// its data file, "Y'" lines once a MASK field has been met (in this order).
+inline constexpr std::string_view kMaintConditions[] = {"YY", "Y'"};
+inline constexpr gen::SkeletonCodes kMaintSkeletonCodes{"XX", kMaintConditions};
 
 // The cells of the progress bar after `lines` lines at the progress scale `scale` (1 / the
 // estimated lines): the share written, in percent rounded halves to even, times 0.42,
@@ -116,7 +121,7 @@ class FormGenerator {
   std::string Key() const { return kept_.key().var; }
 
   dos::Machine& m_;
-  GeneratorSettings settings_;
+  gen::GeneratorSettings settings_;
   FileNames names_;
   std::string program_dir_;  // the trap's prefix of JEX4, known once the settings are read
 
