@@ -77,7 +77,7 @@ void FormGenerator::Body() {
   // once assumed for it; each field adds its generated lines.
   const int estimate =
       skeleton_.LineCount(kChunks) + kFixedGeneratedLines + 14 * kept_.letters + 19 * kept_.numbers;
-  progress_scale_ = 1.0f / static_cast<float>(estimate);
+  writer_.set_progress_estimate(estimate);
 
   screen.view_print(6, 22);
   WriteBatchFile();
@@ -164,7 +164,10 @@ void FormGenerator::OpenOutputs() {
   include_flag_ = "I";
   ResumeAfterFileNotFound(kFormGeneratorTrap, include_flag_,
                           [this] { m_.files.open(names_.include, dos::FileMode::Input, kIncludeFile); });
-  if (merge_flag_) m_.files.open(names_.merge, dos::FileMode::Output, kMergeFile);
+  if (merge_flag_) {
+    m_.files.open(names_.merge, dos::FileMode::Output, kMergeFile);
+    writer_.set_merge_file(kMergeFile);
+  }
 }
 
 void FormGenerator::ShowSummary() {
@@ -186,7 +189,7 @@ void FormGenerator::ShowSummary() {
   line("");
   line("     Author:                 " + basic::FixedWidth(header_.author, 25));
   line("");
-  line("     Number of Source lines:" + basic::PrintedNumber(static_cast<double>(line_counter_), basic::NumKind::Long));
+  line("     Number of Source lines:" + basic::PrintedNumber(static_cast<double>(writer_.lines()), basic::NumKind::Long));
   line("");
   line("     Use file name:          " + names_.DB + ".USE");
   line("     Created:                " + StampDate(created) + " " + StampTime(created));

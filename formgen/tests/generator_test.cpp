@@ -225,7 +225,7 @@ TEST(ProgressBar, GrowsWithTheShareWrittenUpToItsWidth) {
   const Case cases[] = {{0, 1000, 0},    {1, 1000, 0},      {500, 1000, 21},  {1000, 1000, 42},
                         {999, 1000, 42}, {1300, 1000, 42},  {30000, 1000, 42}, {119, 1000, 5}};
   for (const Case& c : cases)
-    EXPECT_EQ(ProgressBarCells(c.lines, 1.0f / static_cast<float>(c.estimate)), c.cells) << c.lines;
+    EXPECT_EQ(gen::ProgressBarCells(c.lines, 1.0f / static_cast<float>(c.estimate)), c.cells) << c.lines;
 }
 
 TEST_F(GeneratorTest, OtherErrorsShowTheTrapAndStartTheReportEditor) {
