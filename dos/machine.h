@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dos/error.h"
+#include "dos/file_locks.h"
 #include "dos/files.h"
 #include "dos/filesystem.h"
 #include "dos/screen.h"
@@ -45,6 +46,7 @@ class Machine {
   Screen screen;
   FileSystem fs;
   FileTable files;
+  FileLocks locks;  // the definition files this machine's running programs hold
   Keyboard& keyboard;
   Clock& clock;
   Speaker& speaker;

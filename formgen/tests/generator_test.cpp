@@ -28,6 +28,19 @@ TEST_F(GeneratorTest, NoActiveDataBase) {
   EXPECT_FALSE(run.dir.Exists("PHONE.BAT"));
 }
 
+// A name from the mailbox that fails the name check is none: JEXS would have made JEXS.DAT
+// (the settings) the new program's data file and JEXS.BAT beside it.
+TEST_F(GeneratorTest, MailboxNameOfTheSuiteIsNoActiveDataBase) {
+  for (const char* name : {"JEXS", "PRINTER", "../x"}) {
+    SCOPED_TRACE(name);
+    GeneratorRun named;
+    named.Run("x", name);
+    EXPECT_EQ(named.Row(22).substr(6, 66), "JEX cannot proceed!  A file has not been selected with Option (1).");
+    EXPECT_FALSE(named.dir.Exists("JEXS.BAT"));
+    EXPECT_FALSE(named.dir.Exists("PRINTER.BAT"));
+  }
+}
+
 TEST_F(GeneratorTest, WarningBoxAndItsRefusal) {
   run.Run("x");
   EXPECT_EQ(run.Row(2).substr(24), "          Jexforge");
