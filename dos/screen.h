@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace dos {
 
@@ -21,6 +22,14 @@ class Screen {
   static constexpr int kCols = 80;
 
   Screen();
+
+  // Video pages of SCREEN 0.
+  static constexpr int kPages = 8;
+  // The text mode's columns.
+  int cols() const { return kCols; }
+  // The page shown and the cursor position (row, column) a page keeps.
+  int visual_page() const { return 0; }
+  std::pair<int, int> cursor_of(int page) const { return page == 0 ? std::pair{row_, col_} : std::pair{1, 1}; }
 
   // Cells, 1-based row and column. put() writes one cell without moving the cursor.
   const Cell& cell(int row, int col) const;
