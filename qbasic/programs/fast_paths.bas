@@ -1,5 +1,6 @@
 ' The interpreter's short ways give the results of the general ones: s$ = s$ + x in place
-' (the tail first, s$ as a tail, an error leaving s$ as it was, a tail that changes s$).
+' (the tail first, s$ as a tail, an error leaving s$ as it was, a tail that changes s$);
+' INTEGER and LONG operators with a literal on either side (overflow, division by zero).
 DECLARE FUNCTION Grow$ ()
 ON ERROR GOTO trap
 s$ = "ab"
@@ -12,6 +13,18 @@ PRINT LEN(s$)
 t$ = "t"
 t$ = t$ + Grow$
 PRINT t$
+i% = 32767
+j% = 5
+i% = i% + 1
+PRINT i%; 1 - j%; j% * -3; 17 \ j%; -17 MOD j%; 100 - j% * 2
+l& = 2147483647
+l& = l& * 2
+l& = -2147483647 - 1
+PRINT l& \ -1
+PRINT l& MOD -1; j% MOD 0
+PRINT j% = 5; 5 < j%; j% >= 5; 0 <> j%; j% < 6; 4 >= j%
+PRINT j% \ 0
+PRINT CHR$(256); CHR$(65)
 END
 trap:
 PRINT "error"; ERR

@@ -19,6 +19,7 @@ class IntLiteral : public IntExpr {
  public:
   IntLiteral(Kind k, int32_t v) : IntExpr(k), v_(v) {}
   int32_t ival(Runtime&) const override { return v_; }
+  int32_t value() const { return v_; }
 
  private:
   int32_t v_;
@@ -161,22 +162,45 @@ class ToFixedLength : public Expr {
 
 // ---------------------------------------------------------------- operators
 
+// Operands of the integer operators and comparisons: any integral node, or a literal
+// kept in the operator itself (no call to fetch it).
+class AnyOperand {
+ public:
+  explicit AnyOperand(ExprPtr e) : e_(std::move(e)) {}
+  int32_t get(Runtime& rt) const { return e_->ival(rt); }
+  bool calls() const { return e_->calls; }
+
+ private:
+  ExprPtr e_;
+};
+
+class LiteralOperand {
+ public:
+  explicit LiteralOperand(ExprPtr e) : v_(static_cast<const IntLiteral&>(*e).value()) {}
+  int32_t get(Runtime&) const { return v_; }
+  bool calls() const { return false; }
+
+ private:
+  int32_t v_;
+};
+
 // Integer arithmetic computed in 64 bits, then checked against the result kind.
-template <class Op>
+template <class Op, class A = AnyOperand, class B = AnyOperand>
 class IntBinary : public IntExpr {
  public:
   IntBinary(Kind k, ExprPtr a, ExprPtr b) : IntExpr(k), a_(std::move(a)), b_(std::move(b)) {
-    calls = a_->calls || b_->calls;
+    calls = a_.calls() || b_.calls();
   }
   int32_t ival(Runtime& rt) const override {
-    int64_t x = a_->ival(rt);
-    int64_t y = b_->ival(rt);
+    int64_t x = a_.get(rt);
+    int64_t y = b_.get(rt);
     int64_t r = Op::apply(x, y);
     return kind == Kind::Integer ? CheckInteger(r) : CheckLong(r);
   }
 
  private:
-  ExprPtr a_, b_;
+  A a_;
+  B b_;
 };
 
 struct AddOp { static int64_t apply(int64_t x, int64_t y) { return x + y; } };
@@ -267,19 +291,21 @@ struct GtCmp { static bool test(int c) { return c > 0; } };
 struct LeCmp { static bool test(int c) { return c <= 0; } };
 struct GeCmp { static bool test(int c) { return c >= 0; } };
 
-template <class Cmp>
+template <class Cmp, class A = AnyOperand, class B = AnyOperand>
 class IntCompare : public IntExpr {
  public:
   IntCompare(ExprPtr a, ExprPtr b) : IntExpr(Kind::Integer), a_(std::move(a)), b_(std::move(b)) {
-    calls = a_->calls || b_->calls;
+    calls = a_.calls() || b_.calls();
   }
   int32_t ival(Runtime& rt) const override {
-    int32_t x = a_->ival(rt), y = b_->ival(rt);
+    int32_t x = a_.get(rt);
+    int32_t y = b_.get(rt);
     return Cmp::test(x < y ? -1 : (x > y ? 1 : 0)) ? -1 : 0;
   }
 
  private:
-  ExprPtr a_, b_;
+  A a_;
+  B b_;
 };
 
 template <class Cmp>
