@@ -42,35 +42,11 @@ ExprPtr LoadAt(Kind k, At at, uint32_t len) {
   }
 }
 
-bool IsLiteral(const Expr& e) { return dynamic_cast<const IntLiteral*>(&e) != nullptr; }
-
-// An integer operator or comparison node, a literal operand kept in the node.
-template <template <class, class> class Node, class... Extra>
-ExprPtr WithOperands(Extra... extra, ExprPtr a, ExprPtr b) {
-  if (IsLiteral(*b))
-    return std::make_unique<Node<AnyOperand, LiteralOperand>>(extra..., std::move(a), std::move(b));
-  if (IsLiteral(*a))
-    return std::make_unique<Node<LiteralOperand, AnyOperand>>(extra..., std::move(a), std::move(b));
-  return std::make_unique<Node<AnyOperand, AnyOperand>>(extra..., std::move(a), std::move(b));
-}
-
-template <class IOp>
-struct IntBinaryOf {
-  template <class A, class B>
-  using Node = IntBinary<IOp, A, B>;
-};
-
-template <class Cmp>
-struct IntCompareOf {
-  template <class A, class B>
-  using Node = IntCompare<Cmp, A, B>;
-};
-
 template <class Cmp>
 ExprPtr CompareOf(ExprPtr a, ExprPtr b) {
   if (a->kind == Kind::String) return std::make_unique<StringCompare<Cmp>>(std::move(a), std::move(b));
   if (IsIntegral(a->kind) && IsIntegral(b->kind))
-    return WithOperands<IntCompareOf<Cmp>::template Node>(std::move(a), std::move(b));
+    return std::make_unique<IntCompare<Cmp>>(std::move(a), std::move(b));
   return std::make_unique<FloatCompare<Cmp>>(std::move(a), std::move(b));
 }
 
@@ -79,7 +55,7 @@ ExprPtr IntOf(Kind k, ExprPtr a, ExprPtr b) {
   if (!IsIntegral(k)) k = Kind::Long;
   if (!IsIntegral(a->kind)) a = std::make_unique<ToIntegral>(k, std::move(a));
   if (!IsIntegral(b->kind)) b = std::make_unique<ToIntegral>(k, std::move(b));
-  return WithOperands<IntBinaryOf<IOp>::template Node, Kind>(k, std::move(a), std::move(b));
+  return std::make_unique<IntBinary<IOp>>(k, std::move(a), std::move(b));
 }
 
 template <class FOp>

@@ -51,6 +51,7 @@ class LoadIntegral : public IntExpr {
  public:
   explicit LoadIntegral(At at) : IntExpr(Wide ? Kind::Long : Kind::Integer), at_(at) {}
   int32_t ival(Runtime& rt) const override { return Wide ? LoadI32(at_.at(rt)) : LoadI16(at_.at(rt)); }
+  const At& at() const { return at_; }
 
  private:
   At at_;
@@ -162,30 +163,43 @@ class ToFixedLength : public Expr {
 
 // ---------------------------------------------------------------- operators
 
-// Operands of the integer operators and comparisons: any integral node, or a literal
-// kept in the operator itself (no call to fetch it).
-class AnyOperand {
+// An operand of the integer operators and comparisons. A literal or a plain module
+// INTEGER / LONG variable is read in place, without a call (a literal's value is kept
+// here); anything else is evaluated as a node.
+class IntOperand {
  public:
-  explicit AnyOperand(ExprPtr e) : e_(std::move(e)) {}
-  int32_t get(Runtime& rt) const { return e_->ival(rt); }
+  explicit IntOperand(ExprPtr e);
+  IntOperand(const IntOperand&) = delete;
+  IntOperand& operator=(const IntOperand&) = delete;
+  int32_t get(Runtime& rt) const {
+    if (at_) return wide_ ? LoadI32(at_) : LoadI16(at_);
+    return e_->ival(rt);
+  }
   bool calls() const { return e_->calls; }
 
  private:
   ExprPtr e_;
+  const uint8_t* at_ = nullptr;
+  bool wide_ = false;
+  uint8_t literal_[4] = {};
 };
 
-class LiteralOperand {
- public:
-  explicit LiteralOperand(ExprPtr e) : v_(static_cast<const IntLiteral&>(*e).value()) {}
-  int32_t get(Runtime&) const { return v_; }
-  bool calls() const { return false; }
-
- private:
-  int32_t v_;
-};
+inline IntOperand::IntOperand(ExprPtr e) : e_(std::move(e)) {
+  const Expr* x = e_.get();
+  if (auto* lit = dynamic_cast<const IntLiteral*>(x)) {
+    StoreI32(literal_, lit->value());
+    at_ = literal_;
+    wide_ = true;
+  } else if (auto* i = dynamic_cast<const LoadInteger<GlobalAt>*>(x)) {
+    at_ = i->at().p;
+  } else if (auto* l = dynamic_cast<const LoadLong<GlobalAt>*>(x)) {
+    at_ = l->at().p;
+    wide_ = true;
+  }
+}
 
 // Integer arithmetic computed in 64 bits, then checked against the result kind.
-template <class Op, class A = AnyOperand, class B = AnyOperand>
+template <class Op>
 class IntBinary : public IntExpr {
  public:
   IntBinary(Kind k, ExprPtr a, ExprPtr b) : IntExpr(k), a_(std::move(a)), b_(std::move(b)) {
@@ -199,8 +213,7 @@ class IntBinary : public IntExpr {
   }
 
  private:
-  A a_;
-  B b_;
+  IntOperand a_, b_;
 };
 
 struct AddOp { static int64_t apply(int64_t x, int64_t y) { return x + y; } };
@@ -291,7 +304,7 @@ struct GtCmp { static bool test(int c) { return c > 0; } };
 struct LeCmp { static bool test(int c) { return c <= 0; } };
 struct GeCmp { static bool test(int c) { return c >= 0; } };
 
-template <class Cmp, class A = AnyOperand, class B = AnyOperand>
+template <class Cmp>
 class IntCompare : public IntExpr {
  public:
   IntCompare(ExprPtr a, ExprPtr b) : IntExpr(Kind::Integer), a_(std::move(a)), b_(std::move(b)) {
@@ -304,8 +317,7 @@ class IntCompare : public IntExpr {
   }
 
  private:
-  A a_;
-  B b_;
+  IntOperand a_, b_;
 };
 
 template <class Cmp>
