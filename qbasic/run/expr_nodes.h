@@ -356,6 +356,23 @@ class StringCompare : public IntExpr {
   ExprPtr a_, b_;
 };
 
+// Two STRING * n places (variables, elements, members) compared in their storage.
+template <class Cmp>
+class FixedCompare : public IntExpr {
+ public:
+  FixedCompare(PlacePtr a, PlacePtr b) : IntExpr(Kind::Integer), a_(std::move(a)), b_(std::move(b)) {
+    calls = a_->calls || b_->calls;
+  }
+  int32_t ival(Runtime& rt) const override {
+    std::string_view x = FixedView(a_->bytes(rt), a_->size);
+    std::string_view y = FixedView(b_->bytes(rt), b_->size);
+    return Cmp::test(CompareText(x, y)) ? -1 : 0;
+  }
+
+ private:
+  PlacePtr a_, b_;
+};
+
 class Concat : public Expr {
  public:
   Concat(ExprPtr a, ExprPtr b) : Expr(Kind::String), a_(std::move(a)), b_(std::move(b)) {
