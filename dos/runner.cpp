@@ -57,6 +57,7 @@ RunResult RunOne(Machine& m, const ProgramFn& program) {
   }
   m.files.close_all();
   m.locks.release_from(locks_before);
+  m.printer.end_job();
   return r;
 }
 

@@ -34,7 +34,8 @@ struct RunResult {
 RunResult RunChain(Machine& m, ProgramFn first, const ProgramResolver& resolve, int max_programs = 100);
 
 // Runs one program; an untrapped error is printed as the run time prints it. A hand-over
-// is not followed: it comes back in `hand_over`.
+// is not followed: it comes back in `hand_over`. The program's files are closed and its
+// print job ended after it.
 RunResult RunOne(Machine& m, const ProgramFn& program);
 
 // Writes the run time's message for an untrapped error to the screen: the current line

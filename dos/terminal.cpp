@@ -117,7 +117,7 @@ std::unique_ptr<Machine> MakeTerminalMachine(int argc, char** argv) {
   return m;
 }
 
-int RunTerminal(int argc, char** argv, const ProgramFn& program) {
+int RunTerminal(int argc, char** argv, const ProgramFn& program, KeepScreen keep) {
   std::unique_ptr<Machine> m = MakeTerminalMachine(argc, argv);
   auto& tm = static_cast<TerminalMachine&>(*m);
   ProgramFn current = program;
@@ -133,7 +133,7 @@ int RunTerminal(int argc, char** argv, const ProgramFn& program) {
         r.error = 53;
       }
       m->present();
-      tm.session().end();
+      tm.session().end(keep == KeepScreen::kAlways || r.error != 0);
       if (r.error) {
         std::fprintf(stderr, "%s\n", ErrorMessage(r.error).c_str());
         return 1;
@@ -141,7 +141,7 @@ int RunTerminal(int argc, char** argv, const ProgramFn& program) {
       return r.status;
     }
   } catch (const std::exception& e) {
-    tm.session().end();
+    tm.session().end(true);
     std::fprintf(stderr, "jexforge: %s\n", e.what());
     return 1;
   }

@@ -119,7 +119,7 @@ bool FormGenerator::ExtensionsAccepted() {
   const std::string kept[] = {names_.form, names_.include};
   if (!problem) problem = OutputNamesProblem(outputs, kept);
   if (!problem) return true;
-  Refuse(" JEX - Setup Error ", *problem, "Change it in the system setup, then make the program again.",
+  Refuse("JEX - Setup Error", *problem, "Change it in the system setup, then make the program again.",
          "Press <Enter> to exit.");
   return false;
 }
