@@ -91,7 +91,7 @@ TEST_F(GeneratorTest, RefusedFormsLeaveEarlierOutputs) {
 
 // Extensions that would make the source or the new program's data file overwrite
 // another file of the data base stop the run before anything is written.
-TEST_F(GeneratorTest, ExtensionsThatTakeAnotherFilesNameAreRefused) {
+TEST_F(GeneratorTest, ExtensionsOfOtherFilesAreRefused) {
   const struct {
     std::string data, source, line1;
   } cases[] = {
@@ -243,7 +243,7 @@ TEST(ProgressBar, GrowsWithTheShareWrittenUpToItsWidth) {
     EXPECT_EQ(gen::ProgressBarCells(c.lines, 1.0f / static_cast<float>(c.estimate)), c.cells) << c.lines;
 }
 
-TEST_F(GeneratorTest, OtherErrorsShowTheTrapAndStartTheReportEditor) {
+TEST_F(GeneratorTest, OtherErrorsTrapAndStartJex4) {
   std::filesystem::create_directory(run.dir.path() / "PHONE.Q&Z");
   run.Run("{Enter}{Enter}");
   EXPECT_EQ(run.Row(1), "error  75");
