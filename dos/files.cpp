@@ -55,6 +55,11 @@ struct FileTable::Open {
   long record = 0;         // random files: the last record read or written
   bool short_get = false;  // random and binary files: the last GET went past the end
   int column = 1;          // output files: the print column
+  long long stream_at = -1;  // where the stream stands after its last write; -1: unknown
+
+  // Sequential output is written through the stream's buffer; the other modes may share
+  // their file with another open number and write through at once.
+  bool buffered() const { return mode == FileMode::Output || mode == FileMode::Append; }
 
   ~Open() {
     if (file) std::fclose(file);
@@ -68,6 +73,7 @@ struct FileTable::Open {
 
   // Reads up to n bytes at `at`; returns how many came.
   size_t read_at(long long at, uint8_t* out, size_t n) {
+    stream_at = -1;
     if (fseeko(file, at, SEEK_SET) != 0) return 0;
     size_t got = std::fread(out, 1, n, file);
     std::clearerr(file);
@@ -76,11 +82,22 @@ struct FileTable::Open {
 
   void write_at(long long at, const uint8_t* in, size_t n) {
     errno = 0;
-    if (fseeko(file, at, SEEK_SET) != 0 || std::fwrite(in, 1, n, file) != n || std::fflush(file) != 0) {
+    bool placed = at == stream_at || fseeko(file, at, SEEK_SET) == 0;
+    stream_at = -1;
+    if (!placed || std::fwrite(in, 1, n, file) != n || (!buffered() && std::fflush(file) != 0)) {
       int err = errno;
       std::clearerr(file);
       throw Error(WriteErrorCode(err));
     }
+    stream_at = at + static_cast<long long>(n);
+  }
+
+  // Writes out what the stream holds; false (errno set) when that failed.
+  bool flush() {
+    errno = 0;
+    if (std::fflush(file) == 0) return true;
+    std::clearerr(file);
+    return false;
   }
 
   int peek_at(long long at) {
@@ -146,11 +163,25 @@ void FileTable::open(std::string_view dos_name, FileMode mode, int number, int r
   open_[number] = std::move(o);
 }
 
-void FileTable::close(int number) { open_.erase(number); }
+void FileTable::close(int number) {
+  auto it = open_.find(number);
+  if (it == open_.end()) return;
+  bool written = it->second->flush();
+  int err = errno;
+  open_.erase(it);
+  if (!written) throw Error(WriteErrorCode(err));
+}
 
 void FileTable::close_all() { open_.clear(); }
 
-FileTable::SetAside::SetAside(FileTable& table) : table_(table) { saved_.swap(table_.open_); }
+void FileTable::flush() {
+  for (auto& [n, o] : open_) o->flush();
+}
+
+FileTable::SetAside::SetAside(FileTable& table) : table_(table) {
+  table_.flush();
+  saved_.swap(table_.open_);
+}
 
 FileTable::SetAside::~SetAside() {
   table_.open_.clear();

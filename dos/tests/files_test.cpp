@@ -108,6 +108,34 @@ TEST_F(FilesTest, OutputAppendAndColumn) {
   EXPECT_EQ(t.read("OUT.TXT"), "");
 }
 
+// Sequential output goes through a buffer: LOF, a flush, a file set aside for another
+// program and CLOSE all bring it to the file; a write that fails there is CLOSE's error.
+TEST_F(FilesTest, BufferedOutputReachesTheFile) {
+  files.open("OUT.TXT", FileMode::Output, 1);
+  files.write(1, "ab\r\n");
+  EXPECT_EQ(files.lof(1), 4);
+  files.seek(1, 2);
+  files.write(1, "X");
+  files.flush();
+  EXPECT_EQ(t.read("OUT.TXT"), "aX\r\n");
+  files.seek(1, 5);
+  files.write(1, "c");
+  {
+    dos::FileTable::SetAside guard(files);
+    EXPECT_EQ(t.read("OUT.TXT"), "aX\r\nc");
+  }
+  files.write(1, "d");
+  files.close(1);
+  EXPECT_EQ(t.read("OUT.TXT"), "aX\r\ncd");
+
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::filesystem::create_symlink("/dev/full", t.path() / "FULL.TXT");
+  files.open("FULL.TXT", FileMode::Output, 2);
+  files.write(2, "x");
+  EXPECT_EQ(ErrorCode([&] { files.close(2); }), 61);
+  EXPECT_FALSE(files.is_open(2));
+}
+
 TEST_F(FilesTest, BinaryAndSeek) {
   t.write("B.BIN", "0123456789");
   files.open("B.BIN", FileMode::Binary, 1);
