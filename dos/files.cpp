@@ -56,6 +56,8 @@ struct FileTable::Open {
   bool short_get = false;  // random and binary files: the last GET went past the end
   int column = 1;          // output files: the print column
   long long stream_at = -1;  // where the stream stands after its last write; -1: unknown
+  uint64_t writes_seen = 0;  // the table's write count when this file last read
+  std::vector<uint8_t> record_buf;  // GET reads whole records into this
 
   // Sequential output is written through the stream's buffer; the other modes may share
   // their file with another open number and write through at once.
@@ -221,14 +223,26 @@ void FileTable::get(int number, long recno, std::span<uint8_t> buffer) {
     at = recno == 0 ? o.pos : recno - 1;
     o.pos = at + static_cast<long long>(buffer.size());
   }
-  size_t got = o.read_at(at, buffer.data(), buffer.size());
-  std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(got), buffer.end(), 0);
-  o.short_get = got < buffer.size() || (o.mode == FileMode::Random && at + o.record_length > o.size());
+  // Another open number of the file may have written since this one read: what the
+  // stream holds ahead is dropped.
+  if (o.writes_seen != writes_) {
+    o.flush();
+    o.writes_seen = writes_;
+  }
+  // A record is read whole: it is short when the file ends inside it.
+  size_t want = o.mode == FileMode::Random ? static_cast<size_t>(o.record_length) : buffer.size();
+  o.record_buf.resize(want);
+  size_t got = o.read_at(at, o.record_buf.data(), want);
+  size_t used = std::min(got, buffer.size());
+  std::copy_n(o.record_buf.begin(), used, buffer.begin());
+  std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(used), buffer.end(), 0);
+  o.short_get = got < want;
 }
 
 void FileTable::put(int number, long recno, std::span<const uint8_t> buffer) {
   Open& o = get_open(number);
   if (o.mode != FileMode::Random && o.mode != FileMode::Binary) throw Error(54);
+  ++writes_;
   if (recno < 0 || recno > kMaxRecord) throw Error(63);
   if (o.mode == FileMode::Random) {
     if (buffer.size() > static_cast<size_t>(o.record_length)) throw Error(59);
@@ -289,6 +303,7 @@ void FileTable::seek(int number, long position) {
 void FileTable::write(int number, std::string_view bytes) {
   Open& o = get_open(number);
   if (o.mode == FileMode::Input || o.mode == FileMode::Random) throw Error(54);
+  ++writes_;
   o.write_at(o.pos, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   o.pos += static_cast<long long>(bytes.size());
   for (char c : bytes) {

@@ -78,6 +78,7 @@ class FileTable {
  private:
   Open& get_open(int number) const;
   FileSystem& fs_;
+  uint64_t writes_ = 0;  // PUTs and PRINT #s so far, for GET to see others' writes
   std::map<int, std::unique_ptr<Open>> open_;
 };
 
