@@ -402,12 +402,9 @@ class Poke : public Instr {
     int32_t v = WholeOf(rt, *value_);
     if (a < -32768 || a > 65535 || v < 0 || v > 255) throw dos::Error(5);
     a &= 0xFFFF;
-    // Segment &H40, offsets &HF0-&HFF: the inter-application area; elsewhere nothing.
-    if (rt.def_seg == 0x40 && a >= 0xF0 && a <= 0xFF) {
-      auto bytes = rt.m.mailbox.read();
-      bytes[static_cast<size_t>(a - 0xF0)] = static_cast<uint8_t>(v);
-      rt.m.mailbox.write(bytes);
-    }
+    // The BIOS data area (with the inter-application area at &H4F0); elsewhere nothing.
+    if (rt.def_seg >= 0 && dos::BiosArea::contains(static_cast<uint32_t>(rt.def_seg), static_cast<uint32_t>(a)))
+      rt.m.bios.poke((rt.def_seg * 16 + a) - 0x400, static_cast<uint8_t>(v));
     return pc + 1;
   }
 
