@@ -197,11 +197,12 @@ void Parser::ParseStatement() {
     case Kw::Key: Next(); ParseKey(t); return;
     case Kw::Timer: Next(); ParseTimerStatement(t); return;
     case Kw::Poke: Next(); ParseArgs(StmtKind::Poke, t, 2, 2); return;
+    case Kw::Pcopy: Next(); ParseArgs(StmtKind::Pcopy, t, 2, 2); return;
     case Kw::Call: Next(); ParseCall(t); return;
     case Kw::Tron:
     case Kw::Troff: Next(); Emit(StmtKind::Nop); return;
     case Kw::Pset: case Kw::Preset: case Kw::Circle: case Kw::Draw: case Kw::Paint:
-    case Kw::Palette: case Kw::Window: case Kw::Pcopy: case Kw::Out: case Kw::Wait:
+    case Kw::Palette: case Kw::Window: case Kw::Out: case Kw::Wait:
     case Kw::Bload: case Kw::Bsave: case Kw::Ioctl: case Kw::Com: case Kw::Pen:
     case Kw::Strig: case Kw::Uevent: case Kw::Lock: case Kw::Unlock: case Kw::Environ:
     case Kw::DateS: case Kw::TimeS: case Kw::Calls: case Kw::Signal: case Kw::Setmem:

@@ -32,8 +32,8 @@ std::string_view StrArg(Runtime& rt, const BuiltinArgs& b, size_t i, std::string
 
 // The screen cell SCREEN(row, col) looks at; error 5 outside the screen.
 const dos::Cell& ScreenCell(Runtime& rt, int32_t row, int32_t col) {
-  if (row < 1 || row > dos::Screen::kRows || col < 1 || col > dos::Screen::kCols) throw dos::Error(5);
-  return rt.m.screen.cell(row, col);
+  if (row < 1 || row > rt.m.screen.rows() || col < 1 || col > rt.m.screen.cols()) throw dos::Error(5);
+  return rt.m.screen.active_cell(row, col);
 }
 
 int32_t Peek(Runtime& rt, int32_t address) {
