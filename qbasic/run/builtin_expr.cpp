@@ -9,6 +9,7 @@
 #include "dos/machine.h"
 #include "qbasic/run/compile.h"
 #include "qbasic/run/math_functions.h"
+#include "qbasic/run/memory_budget.h"
 #include "qbasic/run/runtime.h"
 #include "qbasic/run/string_functions.h"
 
@@ -104,7 +105,16 @@ int32_t BuiltinInt::ival(Runtime& rt) const {
     }
     case Builtin::Lpos: return rt.printer.column;
     case Builtin::Peek: return Peek(rt, IntArg(rt, b_, 0));
-    case Builtin::Fre: return 60000;
+    case Builtin::Fre: {
+      if (b_.args[0]->kind == Kind::String) {
+        b_.args[0]->sval(rt, buf);
+        return FreeMemory(rt, FreeMemoryKind::StringSpace);
+      }
+      const int32_t n = IntArg(rt, b_, 0);
+      return FreeMemory(rt, n == -1   ? FreeMemoryKind::FarHeap
+                            : n == -2 ? FreeMemoryKind::Stack
+                                      : FreeMemoryKind::StringSpace);
+    }
     case Builtin::Eof: return rt.m.files.eof(IntArg(rt, b_, 0)) ? -1 : 0;
     case Builtin::Lof: return static_cast<int32_t>(rt.m.files.lof(IntArg(rt, b_, 0)));
     case Builtin::Loc: return static_cast<int32_t>(rt.m.files.loc(IntArg(rt, b_, 0)));
