@@ -55,6 +55,7 @@ struct FileTable::Open {
   long record = 0;         // random files: the last record read or written
   bool short_get = false;  // random and binary files: the last GET went past the end
   int column = 1;          // output files: the print column
+  DeviceKind device = DeviceKind::None;
 
   ~Open() {
     if (file) std::fclose(file);
@@ -145,6 +146,20 @@ void FileTable::open(std::string_view dos_name, FileMode mode, int number, int r
   if (mode == FileMode::Append) o->pos = o->size();
   open_[number] = std::move(o);
 }
+
+void FileTable::open_device(DeviceKind device, FileMode mode, int number) {
+  if (number < 1 || number > 255) throw Error(52);
+  if (open_.count(number)) throw Error(55);
+  auto o = std::make_unique<Open>();
+  o->mode = mode;
+  o->device = device;
+  o->host = "/dev/null";
+  o->file = std::fopen("/dev/null", mode == FileMode::Input ? "rbe" : "r+be");
+  if (!o->file) throw Error(57);
+  open_[number] = std::move(o);
+}
+
+DeviceKind FileTable::device(int number) const { return get_open(number).device; }
 
 void FileTable::close(int number) { open_.erase(number); }
 

@@ -47,7 +47,12 @@ int32_t Peek(Runtime& rt, int32_t address) {
 
 std::string InputChars(Runtime& rt, int32_t count, const BuiltinArgs& b) {
   if (count < 1 || count > 32767) throw dos::Error(5);
-  if (Has(b, 1)) return rt.m.files.read_bytes(IntArg(rt, b, 1), count);
+  if (Has(b, 1)) {
+    const int n = IntArg(rt, b, 1);
+    const dos::DeviceKind device = rt.m.files.device(n);
+    if (device != dos::DeviceKind::Keyboard && device != dos::DeviceKind::Console)
+      return rt.m.files.read_bytes(n, count);
+  }
   std::string out;
   while (static_cast<int32_t>(out.size()) < count) {
     std::string k = rt.keys.wait_key();
@@ -115,7 +120,13 @@ int32_t BuiltinInt::ival(Runtime& rt) const {
                             : n == -2 ? FreeMemoryKind::Stack
                                       : FreeMemoryKind::StringSpace);
     }
-    case Builtin::Eof: return rt.m.files.eof(IntArg(rt, b_, 0)) ? -1 : 0;
+    case Builtin::Eof: {
+      // The keyboard never ends.
+      const int n = IntArg(rt, b_, 0);
+      const dos::DeviceKind device = rt.m.files.device(n);
+      if (device == dos::DeviceKind::Keyboard || device == dos::DeviceKind::Console) return 0;
+      return rt.m.files.eof(n) ? -1 : 0;
+    }
     case Builtin::Lof: return static_cast<int32_t>(rt.m.files.lof(IntArg(rt, b_, 0)));
     case Builtin::Loc: return static_cast<int32_t>(rt.m.files.loc(IntArg(rt, b_, 0)));
     case Builtin::SeekFn: return static_cast<int32_t>(rt.m.files.seek(IntArg(rt, b_, 0)));

@@ -45,6 +45,28 @@ int FileWidth(Runtime& rt, int n) {
   return it == rt.file_width.end() ? 0 : it->second;
 }
 
+// PRINT # and WRITE # to file number n: an open file, or the screen or printer it names.
+template <class Fn>
+void ToFileOrDevice(Runtime& rt, int n, Fn&& fn) {
+  const dos::DeviceKind device = rt.m.files.device(n);
+  if (device == dos::DeviceKind::Screen || device == dos::DeviceKind::Console ||
+      device == dos::DeviceKind::Printer) {
+    if (rt.m.files.mode(n) == dos::FileMode::Input) throw dos::Error(54);
+    if (device == dos::DeviceKind::Printer) {
+      PrinterDevice d(rt.m.printer, rt.printer);
+      fn(d);
+      d.flush();
+    } else {
+      ScreenDevice d(rt.m.screen, rt.m.speaker);
+      fn(d);
+    }
+    return;
+  }
+  FileDevice d(rt.m.files, n, FileWidth(rt, n));
+  fn(d);
+  d.flush();
+}
+
 class Print : public Instr {
  public:
   Print(int device, ExprPtr file, std::vector<Item> items, bool newline)
@@ -68,11 +90,11 @@ class Print : public Instr {
       }
       default: {
         int n = WholeOf(rt, *file_);
-        FileDevice d(rt.m.files, n, FileWidth(rt, n));
-        PrintWriter w(d);
-        Emit(rt, items_, w);
-        w.finish(newline_);
-        d.flush();
+        ToFileOrDevice(rt, n, [&](OutputDevice& d) {
+          PrintWriter w(d);
+          Emit(rt, items_, w);
+          w.finish(newline_);
+        });
         break;
       }
     }
@@ -110,11 +132,10 @@ class Write : public Instr {
       d.line_end();
       return pc + 1;
     }
-    int n = WholeOf(rt, *file_);
-    FileDevice d(rt.m.files, n, FileWidth(rt, n));
-    d.text(line);
-    d.line_end();
-    d.flush();
+    ToFileOrDevice(rt, WholeOf(rt, *file_), [&](OutputDevice& d) {
+      d.text(line);
+      d.line_end();
+    });
     return pc + 1;
   }
 
