@@ -110,6 +110,13 @@ int32_t BuiltinInt::ival(Runtime& rt) const {
     }
     case Builtin::Lpos: return rt.printer.column;
     case Builtin::Peek: return Peek(rt, IntArg(rt, b_, 0));
+    // No joystick is attached: its position and buttons read 0.
+    case Builtin::Stick:
+    case Builtin::Strig: {
+      const int32_t n = IntArg(rt, b_, 0);
+      if (n < 0 || n > (b_.fn == qb::Builtin::Stick ? 3 : 7)) throw dos::Error(5);
+      return 0;
+    }
     case Builtin::Fre: {
       if (b_.args[0]->kind == Kind::String) {
         b_.args[0]->sval(rt, buf);
