@@ -67,10 +67,10 @@ KeyOutcome TypeText(FieldEditState& s, char ch) {
 
 KeyOutcome ExtendedKey(FieldEditState& s, uint8_t scan) {
   switch (scan) {
-    case 73: s.exit_code = "PU"; return KeyOutcome::Ended;
-    case 81: s.exit_code = "PD"; return KeyOutcome::Ended;
-    case 72: s.exit_code = "AU"; return KeyOutcome::Ended;
-    case 80: s.exit_code = "AD"; return KeyOutcome::Ended;
+    case 73: s.exit = FieldExit::PageUp; return KeyOutcome::Ended;
+    case 81: s.exit = FieldExit::PageDown; return KeyOutcome::Ended;
+    case 72: s.exit = FieldExit::Up; return KeyOutcome::Ended;
+    case 80: s.exit = FieldExit::Down; return KeyOutcome::Ended;
     case 75:  // Left
       SwitchIfAsked(s, s.copy.left_program);
       if (s.col == s.c0) return KeyOutcome::Refused;
@@ -116,7 +116,7 @@ KeyOutcome Act(FieldEditState& s, const std::string& key) {
       s.col = s.c0;
       return KeyOutcome::Quiet;
     case 13:
-      s.exit_code = "";
+      s.exit = FieldExit::Enter;
       return KeyOutcome::Ended;
     case 8:  // Backspace
       if (s.col == s.c0) {
@@ -160,7 +160,7 @@ FieldEditResult FieldEdit(dos::Machine& m, FieldEditContext& context, const Fiel
     if (outcome == KeyOutcome::Ended) break;
   }
   RefreshLiveList(s);
-  return {s.numeric ? NumericResult(s) : s.text, s.exit_code};
+  return {s.numeric ? NumericResult(s) : s.text, s.exit};
 }
 
 FieldEditResult SwitchFieldEdit(dos::Machine& m, FieldEditContext& context, std::string& value,

@@ -92,16 +92,16 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::PromptField() {
   FieldEditResult result = FieldEdit(m_, context_, kFieldDefinitionsCopy, record_.key, FieldSpec{4, "L", 0, 0, ""});
   context_.SwitchFlag.clear();
   std::string entered = basic::FixedWidth(result.text, 4);
-  exit_code_ = result.exit_code;
+  exit_ = result.exit;
   const std::string upper = basic::UCase(entered);
 
   if (upper == "MORE") HandOver("JEX1");
   if (upper == "MAKE") HandOver("JEX3");
   if (upper.find('*') != std::string::npos) return Next::PromptField;
-  if (exit_code_ == "PU" || exit_code_ == "PD") {
-    command_ = exit_code_;
+  if (exit_ == FieldExit::PageUp || exit_ == FieldExit::PageDown) {
+    command_ = exit_ == FieldExit::PageUp ? "PU" : "PD";  // the command line shows it
     // With no current record PgUp comes from the end of the index.
-    if (position_ == 0 && index_.count() > 0 && exit_code_ == "PU") position_ = index_.count() + 1;
+    if (position_ == 0 && index_.count() > 0 && exit_ == FieldExit::PageUp) position_ = index_.count() + 1;
     carry_ = command_;
     return Next::CarryOut;
   }
@@ -159,7 +159,7 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::CommandLine() {
   command_.clear();
   // A command typed here is not led by an arrow: the decimals of a letters field named by
   // "9" pass to no neighbouring field.
-  exit_code_.clear();
+  exit_ = FieldExit::Enter;
   for (;;) {
     m_.screen.locate(24, 71);
     m_.screen.print(command_);
@@ -249,7 +249,7 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::EditFields() {
       case Rule::SaveNow: return Next::Save;
       case Rule::Accepted: break;
     }
-    if (mode_ == "C" || !exit_code_.empty() || n == kDefinitionFields) return Next::Save;
+    if (mode_ == "C" || exit_ != FieldExit::Enter || n == kDefinitionFields) return Next::Save;
     if (n == 2) DrawFieldActiveKeys(m_.screen);
     field_ = n + 1;
   }
@@ -259,9 +259,9 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::Save() {
   Sync();
   SaveDefinitionRecord(m_, file_, index_, position_, mode_, abort_, kShowFieldMessage);
   if (abort_ == "Y") HandOver("JEXM");
-  if (exit_code_.empty()) return Next::CommandLine;
-  if (exit_code_ == "PD" || exit_code_ == "PU") {
-    if (Step(exit_code_ == "PD" ? 'F' : 'B') == "A") return Next::PromptField;
+  if (exit_ == FieldExit::Enter) return Next::CommandLine;
+  if (exit_ == FieldExit::PageDown || exit_ == FieldExit::PageUp) {
+    if (Step(exit_ == FieldExit::PageDown ? 'F' : 'B') == "A") return Next::PromptField;
     // The record stepped to is a stored one: a field number or "A" of the last command
     // line is repeated on it; any other command text leaves it at the command line.
     mode_ = "C";
@@ -271,9 +271,9 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::Save() {
   }
   if (mode_ == "N") mode_ = "Z";
   int n = field_;
-  if (exit_code_ == "AU") {
+  if (exit_ == FieldExit::Up) {
     if (n == 2) ErrorTone(m_); else --n;
-  } else if (exit_code_ == "AD") {
+  } else if (exit_ == FieldExit::Down) {
     if (n == kDefinitionFields) ErrorTone(m_); else ++n;
   } else {
     Write(CurrentRecordNumber());

@@ -64,7 +64,7 @@ class FieldDefinitionsEditor {
   int position_ = 0;
   int field_ = 2;
   std::string mode_;
-  std::string exit_code_;
+  FieldExit exit_ = FieldExit::Enter;
   std::string command_;   // the command text of the last command line
   std::string carry_;     // the command text about to be carried out
   std::string abort_;

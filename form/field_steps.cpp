@@ -25,7 +25,7 @@ FieldSpec TextSpec(int width) { return FieldSpec{width, "L", 0, 0, ""}; }
 FieldEditResult FieldDefinitionsEditor::Edit(int n, std::string value, const FieldSpec& spec) {
   m_.screen.locate(FieldRow(n), kFieldValueColumn);
   FieldEditResult result = FieldEdit(m_, context_, kFieldDefinitionsCopy, value, spec);
-  exit_code_ = result.exit_code;
+  exit_ = result.exit;
   return result;
 }
 
@@ -152,7 +152,7 @@ FieldDefinitionsEditor::Rule FieldDefinitionsEditor::DecimalsField() {
     // A letters field has no decimals: a one-field change passes over the field in the
     // direction of the arrow that led here, a new record goes on with field 10.
     if (mode_ == "C") {
-      if (exit_code_ != "AU" && exit_code_ != "AD") exit_code_.clear();
+      if (exit_ != FieldExit::Up && exit_ != FieldExit::Down) exit_ = FieldExit::Enter;
       return Rule::SaveNow;
     }
     if (mode_ == "N") return Rule::Accepted;

@@ -170,7 +170,7 @@ FormHeaderEditor::Next FormHeaderEditor::EditFields() {
     m_.screen.locate(spec.row, 28);
     std::string value = HeaderValue(header_, n);
     FieldEditResult result = FieldEdit(m_, context_, kFormHeaderCopy, value, FieldSpec{spec.edit_width, "L", 0, 0, ""});
-    exit_code_ = result.exit_code;
+    exit_ = result.exit;
     SetHeaderValue(header_, n, result.text);
 
     if (n == 1) {
@@ -188,7 +188,7 @@ FormHeaderEditor::Next FormHeaderEditor::EditFields() {
         continue;
       }
     }
-    if (mode_ == "C" || !exit_code_.empty() || n == kHeaderFields) return Save();
+    if (mode_ == "C" || exit_ != FieldExit::Enter || n == kHeaderFields) return Save();
     if (n == 1) DrawHeaderActiveKeys(m_.screen);
     field_ = n + 1;
   }
@@ -216,13 +216,13 @@ FormHeaderEditor::Next FormHeaderEditor::Save() {
     Load(header_record);
   }
   if (abort_ == "Y") HandOver("JEXM");
-  if (exit_code_.empty()) return Next::CommandLine;
+  if (exit_ == FieldExit::Enter) return Next::CommandLine;
   if (mode_ == "N") mode_ = "Z";
 
   int n = field_;
-  if (exit_code_ == "AU") {
+  if (exit_ == FieldExit::Up) {
     if (n == 1) ErrorTone(m_); else --n;
-  } else if (exit_code_ == "AD") {
+  } else if (exit_ == FieldExit::Down) {
     if (n == kHeaderFields) ErrorTone(m_); else ++n;
   } else {
     return Next::LookUp;

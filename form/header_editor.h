@@ -49,7 +49,7 @@ class FormHeaderEditor {
   int field_ = 1;
   std::string mode_;
   std::string remembered_mode_;
-  std::string exit_code_;
+  FieldExit exit_ = FieldExit::Enter;
   std::string typed_;
   std::string abort_;
 };

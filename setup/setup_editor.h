@@ -35,7 +35,7 @@ class SetupEditor {
   Next EditFields();
   Next Save();
 
-  // Edits field n until its value is accepted; the exit code goes to exit_code_.
+  // Edits field n until its value is accepted; the key that ended the edit goes to exit_.
   void EditField(int n);
   // Applies field n's rule to the typed text and stores it; false when it is refused.
   bool Accept(int n, const std::string& typed);
@@ -62,7 +62,7 @@ class SetupEditor {
   int field_ = 1;
   std::string mode_;       // "", "N", "Z", "C", "A"
   std::string entry_;      // typed at the command line
-  std::string exit_code_;  // of the last field edit
+  FieldExit exit_ = FieldExit::Enter;  // of the last field edit
   std::string abort_;
 };
 
