@@ -78,7 +78,7 @@ void FieldDefinitionsEditor::Run() {
 }
 
 FieldDefinitionsEditor::Next FieldDefinitionsEditor::PromptField() {
-  mode_.clear();
+  mode_ = EditorMode::None;
   record_ = FieldDefinitionRecord::Blank();
   ClearFieldDefinition(m_.screen);
   ShowFieldHelp(m_.screen, 1);
@@ -131,7 +131,7 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::LookUp(const std::string& k
     if (PromptNumberOfKey(index_.slot(p).key) == number) position_ = p;
   }
   if (position_ > index_.count()) {
-    mode_ = "N";
+    mode_ = EditorMode::New;
     record_.key = key;
     m_.screen.locate(24, 1);
     m_.screen.print(std::string(80, ' '));
@@ -154,7 +154,7 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::LookUp(const std::string& k
 
 FieldDefinitionsEditor::Next FieldDefinitionsEditor::CommandLine() {
   ShowFieldHelp(m_.screen, 0);
-  mode_ = "C";
+  mode_ = EditorMode::Change;
   DrawFieldCommandLine(m_.screen);
   command_.clear();
   // A command typed here is not led by an arrow: the decimals of a letters field named by
@@ -209,7 +209,7 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::CarryOut() {
     return Next::Fields;
   }
   if (text == "A") {
-    mode_ = "A";
+    mode_ = EditorMode::All;
     field_ = 2;
     return Next::Fields;
   }
@@ -249,7 +249,7 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::EditFields() {
       case Rule::SaveNow: return Next::Save;
       case Rule::Accepted: break;
     }
-    if (mode_ == "C" || exit_ != FieldExit::Enter || n == kDefinitionFields) return Next::Save;
+    if (mode_ == EditorMode::Change || exit_ != FieldExit::Enter || n == kDefinitionFields) return Next::Save;
     if (n == 2) DrawFieldActiveKeys(m_.screen);
     field_ = n + 1;
   }
@@ -264,12 +264,12 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::Save() {
     if (Step(exit_ == FieldExit::PageDown ? 'F' : 'B') == "A") return Next::PromptField;
     // The record stepped to is a stored one: a field number or "A" of the last command
     // line is repeated on it; any other command text leaves it at the command line.
-    mode_ = "C";
+    mode_ = EditorMode::Change;
     if (FieldCommand(command_) == 0 && command_ != "A") return Next::CommandLine;
     carry_ = command_;
     return Next::CarryOut;
   }
-  if (mode_ == "N") mode_ = "Z";
+  if (mode_ == EditorMode::New) mode_ = EditorMode::NewSaved;
   int n = field_;
   if (exit_ == FieldExit::Up) {
     if (n == 2) ErrorTone(m_); else --n;

@@ -59,7 +59,7 @@ void FormHeaderEditor::Body() {
 }
 
 FormHeaderEditor::Next FormHeaderEditor::StartRecord() {
-  mode_.clear();
+  mode_ = EditorMode::None;
   // The texts and the re-sort flag are blanked; the unused bytes and the deleted flag keep
   // what the buffer holds.
   header_.key = "    ";
@@ -72,7 +72,7 @@ FormHeaderEditor::Next FormHeaderEditor::StartRecord() {
 FormHeaderEditor::Next FormHeaderEditor::LookUp() {
   position_ = index_.find(kHeaderKey);
   if (position_ > index_.count()) {
-    mode_ = "N";
+    mode_ = EditorMode::New;
     ErrorTone(m_);
     ShowMessage(m_, "New DataBase! Accept or change data or <Esc/Enter> to abort", MessageMode::Show);
     field_ = 1;
@@ -106,8 +106,8 @@ void FormHeaderEditor::AskRestore(long record_number) {
 
 FormHeaderEditor::Next FormHeaderEditor::CommandLine() {
   DrawHeaderCommandLine(m_.screen);
-  if (remembered_mode_.empty()) remembered_mode_ = mode_;
-  mode_ = "C";
+  if (remembered_mode_ == EditorMode::None) remembered_mode_ = mode_;
+  mode_ = EditorMode::Change;
   typed_.clear();
   for (;;) {
     m_.screen.locate(24, 63);
@@ -123,8 +123,8 @@ FormHeaderEditor::Next FormHeaderEditor::CommandLine() {
       typed_ = "A";
       return Next::CarryOut;
     }
-    if ((key == "Q" || key == "q") && remembered_mode_ != "N") {
-      mode_.clear();
+    if ((key == "Q" || key == "q") && remembered_mode_ != EditorMode::New) {
+      mode_ = EditorMode::None;
       HandOver("JEXM");
     }
     if (key == "\r") return Next::CarryOut;
@@ -146,7 +146,7 @@ FormHeaderEditor::Next FormHeaderEditor::CarryOut() {
     return Next::Fields;
   }
   if (text == "A") {
-    mode_ = "A";
+    mode_ = EditorMode::All;
     field_ = 1;
     return Next::Fields;
   }
@@ -158,7 +158,7 @@ FormHeaderEditor::Next FormHeaderEditor::EditFields() {
     const int n = field_;
     const HeaderFieldSpec& spec = HeaderField(n);
     ShowHeaderHelp(m_.screen, n);
-    if (mode_ == "N") {
+    if (mode_ == EditorMode::New) {
       const std::string defaults[kHeaderFields + 1] = {"", name_, name_, "", "", settings_.author,
                                                        settings_.exit_program, "N"};
       if (n != 3 && n != 4) {
@@ -175,7 +175,7 @@ FormHeaderEditor::Next FormHeaderEditor::EditFields() {
 
     if (n == 1) {
       ClearMessageRow(m_.screen);
-      if (basic::RTrim(header_.program_name).empty() && mode_ != "C") {
+      if (basic::RTrim(header_.program_name).empty() && mode_ != EditorMode::Change) {
         m_.files.close_all();
         m_.screen.cls();
         HandOver("JEX0");
@@ -188,7 +188,7 @@ FormHeaderEditor::Next FormHeaderEditor::EditFields() {
         continue;
       }
     }
-    if (mode_ == "C" || exit_ != FieldExit::Enter || n == kHeaderFields) return Save();
+    if (mode_ == EditorMode::Change || exit_ != FieldExit::Enter || n == kHeaderFields) return Save();
     if (n == 1) DrawHeaderActiveKeys(m_.screen);
     field_ = n + 1;
   }
@@ -198,11 +198,11 @@ FormHeaderEditor::Next FormHeaderEditor::Save() {
   SetBuffer(header_.ToBytes());
   SaveRecord(m_, file_, index_, position_, mode_, abort_, kShowMessage);
   const long header_record = index_.slot(position_).record_number;
-  if (mode_ == "N") {
+  if (mode_ == EditorMode::New) {
     SetBuffer(FormStampRecord::ForNewHeader(header_, m_.clock.time_text(), m_.clock.date_text()).bytes);
-    SaveRecord(m_, file_, index_, position_, "N", abort_, kShowMessage);
+    SaveRecord(m_, file_, index_, position_, EditorMode::New, abort_, kShowMessage);
     Load(header_record);
-  } else if (mode_ == "C" || mode_ == "A") {
+  } else if (mode_ == EditorMode::Change || mode_ == EditorMode::All) {
     // The stamp record is the one whose key is "**  ".
     const int stamp = index_.find(kStampKey);
     if (stamp <= index_.count()) {
@@ -217,7 +217,7 @@ FormHeaderEditor::Next FormHeaderEditor::Save() {
   }
   if (abort_ == "Y") HandOver("JEXM");
   if (exit_ == FieldExit::Enter) return Next::CommandLine;
-  if (mode_ == "N") mode_ = "Z";
+  if (mode_ == EditorMode::New) mode_ = EditorMode::NewSaved;
 
   int n = field_;
   if (exit_ == FieldExit::Up) {

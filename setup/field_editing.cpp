@@ -27,7 +27,7 @@ SetupEditor::Next SetupEditor::EditFields() {
     EditField(field_);
     // The first field's edit ends the new-record message.
     if (field_ == 1) ClearMessageRow(m_.screen);
-    if (exit_ != FieldExit::Enter || mode_ == "C" || field_ == kSetupFieldCount) return Next::Save;
+    if (exit_ != FieldExit::Enter || mode_ == EditorMode::Change || field_ == kSetupFieldCount) return Next::Save;
     ++field_;
     if (field_ == 2) DrawActiveKeys(m_.screen);
   }
@@ -36,7 +36,7 @@ SetupEditor::Next SetupEditor::EditFields() {
 void SetupEditor::EditField(int n) {
   const SetupField& field = SetupFieldAt(n);
   ShortPopUpBox(m_.screen, HelpTitle(n), field.help[0], field.help[1], field.help[2]);
-  if (mode_ == "N" && !field.default_value.empty()) {
+  if (mode_ == EditorMode::New && !field.default_value.empty()) {
     record_.*field.value = basic::FixedWidth(field.default_value, Width(field));
     ShowFieldValue(m_.screen, record_, n);
   }
@@ -102,7 +102,7 @@ SetupEditor::Next SetupEditor::Save() {
     return Next::Dispatch;  // the same entry again, in the record reached
   }
 
-  if (mode_ == "N") mode_ = "Z";
+  if (mode_ == EditorMode::New) mode_ = EditorMode::NewSaved;
   if (exit_ == FieldExit::Up) {
     field_ = std::max(1, field_ - 1);
   } else if (++field_ > kSetupFieldCount) {

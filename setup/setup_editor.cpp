@@ -77,12 +77,12 @@ void SetupEditor::OpenFiles() {
 }
 
 SetupEditor::Next SetupEditor::StartRecord() {
-  mode_.clear();
+  mode_ = EditorMode::None;
   record_ = SetupRecord();
   ClearValueAreas(m_.screen);
   position_ = index_.find(kSetupRecordKey);
   if (position_ > index_.count()) {
-    mode_ = "N";
+    mode_ = EditorMode::New;
     record_.key = std::string(kSetupRecordKey);
     ShowMessage(m_, "New record - Enter field data or <ENTER> to abort", MessageMode::Show, kSetupMessage);
     field_ = 1;
@@ -93,7 +93,7 @@ SetupEditor::Next SetupEditor::StartRecord() {
   if (file_.deleted()) {
     // Declining leaves the program rather than asking again and again.
     if (!ConfirmRestore(m_, kSetupMessage)) StartMenu();
-    record_.deleted = " ";
+    record_.deleted.assign(1, ' ');  // not = " ": GCC 12 warns falsely (-Wrestrict)
     StoreBuffer();
     file_.write(m_, record_number);
   }
@@ -103,7 +103,7 @@ SetupEditor::Next SetupEditor::StartRecord() {
 
 SetupEditor::Next SetupEditor::CommandLine() {
   ShortPopUpBox(m_.screen, kCommandLineHelpTitle, kCommandLineHelp[0], kCommandLineHelp[1], kCommandLineHelp[2]);
-  mode_ = "C";
+  mode_ = EditorMode::Change;
   DrawCommandLine(m_.screen);
   entry_.clear();
   for (;;) {
@@ -129,7 +129,7 @@ SetupEditor::Next SetupEditor::Dispatch() {
     return Next::Fields;
   }
   if (entry_ == "A") {
-    mode_ = "A";
+    mode_ = EditorMode::All;
     field_ = 1;
     return Next::Fields;
   }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/editor_mode.h"
 #include "common/field_editor.h"
 #include "common/record_file.h"
 #include "common/record_index.h"
@@ -60,7 +61,7 @@ class SetupEditor {
   SetupRecord record_;
   int position_ = 0;
   int field_ = 1;
-  std::string mode_;       // "", "N", "Z", "C", "A"
+  EditorMode mode_ = EditorMode::None;
   std::string entry_;      // typed at the command line
   FieldExit exit_ = FieldExit::Enter;  // of the last field edit
   std::string abort_;
