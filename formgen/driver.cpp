@@ -161,8 +161,8 @@ bool FormGenerator::SkeletonLoaded() {
 void FormGenerator::OpenOutputs() {
   m_.files.open(names_.source, dos::FileMode::Output, kSourceFile);
   m_.files.open(names_.batch, dos::FileMode::Output, kBatchFile);
-  include_flag_ = "I";
-  ResumeAfterFileNotFound(kFormGeneratorTrap, include_flag_,
+  include_open_ = true;
+  ResumeAfterFileNotFound(kFormGeneratorTrap, include_open_,
                           [this] { m_.files.open(names_.include, dos::FileMode::Input, kIncludeFile); });
   if (merge_flag_) {
     m_.files.open(names_.merge, dos::FileMode::Output, kMergeFile);
