@@ -56,13 +56,13 @@ void DevicePrinter::write(std::string_view bytes) {
   if (fd_ < 0) {
     // Non-blocking open: a pipe with no reader fails at once instead of hanging.
     fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd_ < 0) throw Error(25);
+    if (fd_ < 0) throw Error(kDeviceFault);
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
   }
   if (!WriteAll(fd_, bytes)) {
     ::close(fd_);
     fd_ = -1;
-    throw Error(25);
+    throw Error(kDeviceFault);
   }
 }
 

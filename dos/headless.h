@@ -28,7 +28,7 @@ struct HeadlessConfig {
   std::filesystem::path cwd = std::filesystem::current_path();
   std::filesystem::path program_dir;                   // default: cwd
   std::filesystem::path printer_file;                  // default: cwd / "LPT1.PRN"; appended to
-  int printer_failures = 0;                            // next N printer writes raise Error(25)
+  int printer_failures = 0;                            // next N printer writes raise Error(kDeviceFault)
   std::function<void(const std::string&)> on_event;   // each event as it happens
   // Runs a command in-process (the command interpreter installs itself here).
   std::function<int(Machine&, const std::string&)> shell;

@@ -23,7 +23,7 @@ std::filesystem::path RuntimeDirectory();
 bool EnsureRuntimeDirectory(const std::filesystem::path& dir);
 
 // The 16-byte mailbox as a 0600 file "mailbox" in `dir`; a missing file reads as zeros.
-// Writing when the directory cannot be made ours raises Error(75).
+// Writing when the directory cannot be made ours raises Error(kPathFileAccessError).
 class FileMailbox : public Mailbox {
  public:
   explicit FileMailbox(std::filesystem::path dir) : dir_(std::move(dir)) {}
@@ -34,7 +34,7 @@ class FileMailbox : public Mailbox {
   std::filesystem::path dir_;
 };
 
-// LPT1 as a file (appended) or a named pipe; Error(25) when it cannot take the bytes,
+// LPT1 as a file (appended) or a named pipe; Error(kDeviceFault) when it cannot take the bytes,
 // including a pipe nobody reads.
 class DevicePrinter : public Printer {
  public:

@@ -8,7 +8,7 @@ namespace dos {
 namespace {
 
 void CheckCell(int row, int col) {
-  if (row < 1 || row > Screen::kRows || col < 1 || col > Screen::kCols) throw Error(5);
+  if (row < 1 || row > Screen::kRows || col < 1 || col > Screen::kCols) throw Error(kIllegalFunctionCall);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ uint8_t Screen::make_attribute(int fg, int bg) {
 uint8_t Screen::attribute() const { return make_attribute(fg_, bg_); }
 
 void Screen::color(int fg, int bg) {
-  if (fg > 31 || bg > 15) throw Error(5);
+  if (fg > 31 || bg > 15) throw Error(kIllegalFunctionCall);
   if (fg >= 0) fg_ = fg;
   if (bg >= 0) bg_ = bg;
   ++version_;
@@ -48,7 +48,7 @@ void Screen::locate(int row, int col) {
 }
 
 void Screen::set_cursor_shape(int start, int stop) {
-  if (start < 0 || start > 31 || stop < 0 || stop > 31) throw Error(5);
+  if (start < 0 || start > 31 || stop < 0 || stop > 31) throw Error(kIllegalFunctionCall);
   cursor_start_ = start;
   cursor_stop_ = stop;
   ++version_;
@@ -123,7 +123,7 @@ void Screen::whole_window() {
 }
 
 void Screen::view_print(int top, int bottom) {
-  if (top < 1 || bottom > kRows || top > bottom) throw Error(5);
+  if (top < 1 || bottom > kRows || top > bottom) throw Error(kIllegalFunctionCall);
   top_ = top;
   bottom_ = bottom;
   window_set_ = true;

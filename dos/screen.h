@@ -35,7 +35,7 @@ class Screen {
   static uint8_t make_attribute(int fg, int bg);
 
   // Cursor position (1-based). locate() clears the pending wrap; rows outside 1..25 or
-  // columns outside 1..80 raise Error(5).
+  // columns outside 1..80 raise Error(kIllegalFunctionCall).
   void locate(int row, int col);
   int row() const { return row_; }
   int col() const { return col_; }
@@ -65,7 +65,7 @@ class Screen {
   // Scrolls rows top..bottom up by one, the freed row filled with blanks in `attr`.
   void scroll_up(int top, int bottom, uint8_t attr);
 
-  // VIEW PRINT top TO bottom (Error(5) when outside 1..25 or top > bottom); the cursor goes
+  // VIEW PRINT top TO bottom (Error(kIllegalFunctionCall) when outside 1..25 or top > bottom); the cursor goes
   // to the window's top row. view_print_reset() is VIEW PRINT alone: rows 1..24.
   void view_print(int top, int bottom);
   void view_print_reset();

@@ -61,7 +61,7 @@ class Mailbox {
   virtual void write(const std::array<uint8_t, 16>& bytes) = 0;
 };
 
-// LPT1. write() raises Error(25) when the printer cannot take the bytes.
+// LPT1. write() raises Error(kDeviceFault) when the printer cannot take the bytes.
 class Printer {
  public:
   virtual ~Printer() = default;
