@@ -55,7 +55,7 @@ bool ResumeAfterFileNotFound(const ErrorTrapStyle& style, bool& include_open, Op
     operation();
     return true;
   } catch (const dos::Error& e) {
-    if (e.code != 53 || !style.resumes_file_not_found) throw;
+    if (e.code != dos::kFileNotFound || !style.resumes_file_not_found) throw;
     include_open = false;
     return false;
   }
