@@ -32,18 +32,19 @@ std::string_view StrArg(Runtime& rt, const BuiltinArgs& b, size_t i, std::string
 
 // The screen cell SCREEN(row, col) looks at; error 5 outside the screen.
 const dos::Cell& ScreenCell(Runtime& rt, int32_t row, int32_t col) {
-  if (row < 1 || row > dos::Screen::kRows || col < 1 || col > dos::Screen::kCols) throw dos::Error(5);
+  if (row < 1 || row > dos::Screen::kRows || col < 1 || col > dos::Screen::kCols)
+    throw dos::Error(dos::kIllegalFunctionCall);
   return rt.m.screen.cell(row, col);
 }
 
 int32_t Peek(Runtime& rt, int32_t address) {
-  if (address < 0 || address > 65535) throw dos::Error(5);
+  if (address < 0 || address > 65535) throw dos::Error(dos::kIllegalFunctionCall);
   if (rt.def_seg == 0x40 && address >= 0xF0 && address <= 0xFF) return rt.m.mailbox.read()[static_cast<size_t>(address - 0xF0)];
   return 0;
 }
 
 std::string InputChars(Runtime& rt, int32_t count, const BuiltinArgs& b) {
-  if (count < 1 || count > 32767) throw dos::Error(5);
+  if (count < 1 || count > 32767) throw dos::Error(dos::kIllegalFunctionCall);
   if (Has(b, 1)) return rt.m.files.read_bytes(IntArg(rt, b, 1), count);
   std::string out;
   while (static_cast<int32_t>(out.size()) < count) {
@@ -113,7 +114,7 @@ int32_t BuiltinInt::ival(Runtime& rt) const {
     case Builtin::Err: return rt.err;
     case Builtin::Erl: return rt.erl;
     case Builtin::Unavailable: throw dos::Error(kFeatureUnavailable);
-    default: throw dos::Error(13);
+    default: throw dos::Error(dos::kTypeMismatch);
   }
 }
 
@@ -142,7 +143,7 @@ double BuiltinFloat::dval(Runtime& rt) const {
     case Builtin::Rnd: return Has(b_, 0) ? rt.random.rnd(NumArg(rt, b_, 0)) : rt.random.rnd();
     case Builtin::Timer: return CheckSingle(rt.timer());
     case Builtin::Unavailable: throw dos::Error(kFeatureUnavailable);
-    default: throw dos::Error(13);
+    default: throw dos::Error(dos::kTypeMismatch);
   }
   return kind == Kind::Single ? CheckSingle(r) : CheckDouble(r);
 }
@@ -223,12 +224,12 @@ std::string_view BuiltinString::sval(Runtime& rt, std::string& buf) const {
         return buf;
       }
       int n = IntArg(rt, b_, 0);
-      if (n < 1 || n > 255) throw dos::Error(5);
+      if (n < 1 || n > 255) throw dos::Error(dos::kIllegalFunctionCall);
       buf = size_t(n) <= rt.m.environment.size() ? rt.m.environment[n - 1] : std::string();
       return buf;
     }
     case Builtin::Unavailable: throw dos::Error(kFeatureUnavailable);
-    default: throw dos::Error(13);
+    default: throw dos::Error(dos::kTypeMismatch);
   }
 }
 
