@@ -6,6 +6,7 @@
 #include "basic/text.h"
 #include "common/error_tone.h"
 #include "common/field_edit_state.h"
+#include "dos/extended_keys.h"
 
 namespace jex {
 
@@ -67,16 +68,16 @@ KeyOutcome TypeText(FieldEditState& s, char ch) {
 
 KeyOutcome ExtendedKey(FieldEditState& s, uint8_t scan) {
   switch (scan) {
-    case 73: s.exit = FieldExit::PageUp; return KeyOutcome::Ended;
-    case 81: s.exit = FieldExit::PageDown; return KeyOutcome::Ended;
-    case 72: s.exit = FieldExit::Up; return KeyOutcome::Ended;
-    case 80: s.exit = FieldExit::Down; return KeyOutcome::Ended;
-    case 75:  // Left
+    case dos::kScanPgUp: s.exit = FieldExit::PageUp; return KeyOutcome::Ended;
+    case dos::kScanPgDn: s.exit = FieldExit::PageDown; return KeyOutcome::Ended;
+    case dos::kScanUp: s.exit = FieldExit::Up; return KeyOutcome::Ended;
+    case dos::kScanDown: s.exit = FieldExit::Down; return KeyOutcome::Ended;
+    case dos::kScanLeft:
       SwitchIfAsked(s, s.copy.left_program);
       if (s.col == s.c0) return KeyOutcome::Refused;
       --s.col;
       return KeyOutcome::Accepted;
-    case 77:  // Right
+    case dos::kScanRight:
       SwitchIfAsked(s, s.copy.right_program);
       if (s.col >= s.c1) {
         s.refusal_ticks = s.copy.right_refusal_ticks;
@@ -84,25 +85,25 @@ KeyOutcome ExtendedKey(FieldEditState& s, uint8_t scan) {
       }
       ++s.col;
       return KeyOutcome::Accepted;
-    case 71:  // Home
+    case dos::kScanHome:
       if (s.col == s.c0) return KeyOutcome::Refused;
       s.col = s.c0;
       return KeyOutcome::Accepted;
-    case 79:  // End
+    case dos::kScanEnd:
       if (s.col >= s.c1) return KeyOutcome::Refused;
       s.col = std::min(s.c0 + TrimmedLength(s.text), s.c1);
       return KeyOutcome::Accepted;
-    case 83:  // Del
+    case dos::kScanDel:
       if (s.col >= s.c1) return KeyOutcome::Refused;
       RemoveAt(s.text, s.pos());
       return KeyOutcome::Accepted;
-    case 82:  // Ins
+    case dos::kScanIns:
       if (!s.copy.insert_mode) return KeyOutcome::Refused;
       s.insert = !s.insert;
       if (s.insert && s.col == s.c0) ErrorTone(s.m);
       return KeyOutcome::Accepted;
-    case 59: return CallProgram(s, s.context.on_f1);
-    case 60: return CallProgram(s, s.context.on_f2);
+    case dos::kScanF1: return CallProgram(s, s.context.on_f1);
+    case dos::kScanF2: return CallProgram(s, s.context.on_f2);
     default: return KeyOutcome::Refused;
   }
 }

@@ -6,12 +6,12 @@
 #include "common/active_name.h"
 #include "common/database_name.h"
 #include "common/error_tone.h"
-#include "common/extended_key.h"
 #include "common/message_line.h"
 #include "common/record_saving.h"
 #include "common/record_stepping.h"
 #include "common/restore_question.h"
 #include "common/title_box.h"
+#include "dos/extended_keys.h"
 #include "form/field_rules.h"
 #include "form/field_screen.h"
 #include "common/records/form_file.h"
@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kFormFile = 1;
 constexpr int kSettingsFile = 1;
-constexpr uint8_t kPgUp = 73, kPgDn = 81, kLeftArrow = 75, kRightArrow = 77;
 // The typed command text stays left of column 80 (it starts in column 71).
 constexpr size_t kLongestCommand = 9;
 // Stepping covers the whole index and steps over the header and stamp records.
@@ -164,12 +163,12 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::CommandLine() {
     m_.screen.locate(24, 71);
     m_.screen.print(command_);
     const std::string key = m_.keyboard.wait_key();
-    if (IsExtendedKey(key)) {
-      const auto scan = static_cast<uint8_t>(key[1]);
-      if (scan == kLeftArrow) HandOver("JEX1");
-      if (scan == kRightArrow) HandOver("JEX3");
-      if (scan == kPgUp) command_ = "PU";
-      if (scan == kPgDn) command_ = "PD";
+    if (dos::IsExtendedKey(key)) {
+      const uint8_t scan = dos::ScanCode(key);
+      if (scan == dos::kScanLeft) HandOver("JEX1");
+      if (scan == dos::kScanRight) HandOver("JEX3");
+      if (scan == dos::kScanPgUp) command_ = "PU";
+      if (scan == dos::kScanPgDn) command_ = "PD";
       carry_ = command_;
       return Next::CarryOut;
     }

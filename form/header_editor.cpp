@@ -5,12 +5,12 @@
 #include "common/active_name.h"
 #include "common/database_name.h"
 #include "common/error_tone.h"
-#include "common/extended_key.h"
 #include "common/error_trap.h"
 #include "common/message_line.h"
 #include "common/record_saving.h"
 #include "common/restore_question.h"
 #include "common/records/form_file.h"
+#include "dos/extended_keys.h"
 #include "form/header_screen.h"
 
 namespace jex::form {
@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kFormFile = 1;
 constexpr int kSettingsFile = 1;
-constexpr uint8_t kLeftArrow = 75;
-constexpr uint8_t kRightArrow = 77;
 // The typed command text stays left of column 80, so it never wraps or scrolls row 24.
 constexpr size_t kLongestCommand = 17;
 
@@ -96,7 +94,7 @@ void FormHeaderEditor::AskRestore(long record_number) {
       Store(record_number);
       return;
     }
-    if (IsExtendedKey(answer) && static_cast<uint8_t>(answer[1]) == kLeftArrow) HandOver("JEX0");
+    if (dos::ScanCode(answer) == dos::kScanLeft) HandOver("JEX0");
     if (answer == "Q" || answer == "q") HandOver("JEXM");
     mode = MessageMode::Wait;
     ClearHeaderFields(m_.screen);
@@ -113,10 +111,10 @@ FormHeaderEditor::Next FormHeaderEditor::CommandLine() {
     m_.screen.locate(24, 63);
     m_.screen.print(typed_);
     const std::string key = m_.keyboard.wait_key();
-    if (IsExtendedKey(key)) {
-      const auto scan = static_cast<uint8_t>(key[1]);
-      if (scan == kRightArrow) HandOver("JEX2");
-      if (scan == kLeftArrow) HandOver("JEX0");
+    if (dos::IsExtendedKey(key)) {
+      const uint8_t scan = dos::ScanCode(key);
+      if (scan == dos::kScanRight) HandOver("JEX2");
+      if (scan == dos::kScanLeft) HandOver("JEX0");
       return Next::CommandLine;
     }
     if (key == "A" || key == "a") {

@@ -11,6 +11,7 @@
 #include "common/popup_box.h"
 #include "common/title_box.h"
 #include "common/records/form_file.h"
+#include "dos/extended_keys.h"
 #include "formgen/form_check.h"
 #include "formgen/generator.h"
 #include "formgen/program.h"
@@ -211,7 +212,7 @@ void FormGenerator::ExitBox() {
   screen.color(7, 9);
   const std::string key = m_.keyboard.wait_key();
   m_.files.close_all();
-  if (key == std::string("\0M", 2)) m_.launcher.shell(m_, names_.batch);
+  if (dos::ScanCode(key) == dos::kScanRight) m_.launcher.shell(m_, names_.batch);
 }
 
 void FormGenerator::StartEditor() {

@@ -3,7 +3,7 @@
 
 #include "basic/text.h"
 #include "common/error_trap.h"
-#include "common/extended_key.h"
+#include "dos/extended_keys.h"
 #include "common/message_line.h"
 #include "common/popup_box.h"
 #include "common/restore_question.h"
@@ -114,7 +114,7 @@ SetupEditor::Next SetupEditor::CommandLine() {
       return Next::Dispatch;
     }
     if (key == "\r") return Next::Dispatch;
-    if (key == "\x1b" || key == "\b" || IsExtendedKey(key)) return Next::CommandLine;
+    if (key == "\x1b" || key == "\b" || dos::IsExtendedKey(key)) return Next::CommandLine;
     entry_ += key;
   }
 }
