@@ -9,8 +9,15 @@
 namespace dos {
 
 inline constexpr uint8_t kScanShiftTab = 15;
-inline constexpr uint8_t kScanF1 = 59;  // F1 to F10 are 59 to 68
+inline constexpr uint8_t kScanF1 = 59;
 inline constexpr uint8_t kScanF2 = 60;
+inline constexpr uint8_t kScanF3 = 61;
+inline constexpr uint8_t kScanF4 = 62;
+inline constexpr uint8_t kScanF5 = 63;
+inline constexpr uint8_t kScanF6 = 64;
+inline constexpr uint8_t kScanF7 = 65;
+inline constexpr uint8_t kScanF8 = 66;
+inline constexpr uint8_t kScanF9 = 67;
 inline constexpr uint8_t kScanF10 = 68;
 inline constexpr uint8_t kScanHome = 71;
 inline constexpr uint8_t kScanUp = 72;
