@@ -178,7 +178,7 @@ FieldDefinitionsEditor::Rule FieldDefinitionsEditor::ReportTitleField() {
 
 FieldDefinitionsEditor::Rule FieldDefinitionsEditor::AttributesField() {
   ++attribute_entries_;
-  const HelpText help = AttributeHelpText(ChooseAttributeHelp(attribute_entries_, last_check_), last_check_);
+  const HelpBoxText help = AttributeHelpText(ChooseAttributeHelp(attribute_entries_, last_check_), last_check_);
   ShortPopUpBox(m_.screen, help.title, help.lines[0], help.lines[1], help.lines[2]);
   last_check_.mask_error = MaskError::None;
   const FieldEditResult result = Edit(11, record_.attributes, TextSpec(25));
