@@ -143,7 +143,7 @@ class FilePrinter : public Printer {
   void write(std::string_view bytes) override {
     if (w_->printer_failures > 0) {
       --w_->printer_failures;
-      throw Error(25);
+      throw Error(kDeviceFault);
     }
     // A file or named pipe is opened for each write, as the device is: a named pipe with
     // no reader is a device fault at once rather than a wait for ever, and one whose reader

@@ -79,7 +79,7 @@ uint8_t Screen::make_attribute(int fg, int bg) {
 uint8_t Screen::attribute() const { return make_attribute(fg_, bg_); }
 
 void Screen::color(int fg, int bg) {
-  if (fg > 31 || bg > 15) throw Error(5);
+  if (fg > 31 || bg > 15) throw Error(kIllegalFunctionCall);
   if (fg >= 0) fg_ = fg;
   if (bg >= 0) bg_ = bg;
   ++version_;
@@ -94,7 +94,7 @@ void Screen::locate(int row, int col) {
 }
 
 void Screen::set_cursor_shape(int start, int stop) {
-  if (start < 0 || start > 31 || stop < 0 || stop > 31) throw Error(5);
+  if (start < 0 || start > 31 || stop < 0 || stop > 31) throw Error(kIllegalFunctionCall);
   cursor_start_ = start;
   cursor_stop_ = stop;
   ++version_;

@@ -143,7 +143,7 @@ int32_t BuiltinInt::ival(Runtime& rt) const {
     case Builtin::Err: return rt.err;
     case Builtin::Erl: return rt.erl;
     case Builtin::Unavailable: throw dos::Error(kFeatureUnavailable);
-    default: throw dos::Error(13);
+    default: throw dos::Error(dos::kTypeMismatch);
   }
 }
 
@@ -172,7 +172,7 @@ double BuiltinFloat::dval(Runtime& rt) const {
     case Builtin::Rnd: return Has(b_, 0) ? rt.random.rnd(NumArg(rt, b_, 0)) : rt.random.rnd();
     case Builtin::Timer: return CheckSingle(rt.timer());
     case Builtin::Unavailable: throw dos::Error(kFeatureUnavailable);
-    default: throw dos::Error(13);
+    default: throw dos::Error(dos::kTypeMismatch);
   }
   return kind == Kind::Single ? CheckSingle(r) : CheckDouble(r);
 }
@@ -253,12 +253,12 @@ std::string_view BuiltinString::sval(Runtime& rt, std::string& buf) const {
         return buf;
       }
       int n = IntArg(rt, b_, 0);
-      if (n < 1 || n > 255) throw dos::Error(5);
+      if (n < 1 || n > 255) throw dos::Error(dos::kIllegalFunctionCall);
       buf = size_t(n) <= rt.m.environment.size() ? rt.m.environment[n - 1] : std::string();
       return buf;
     }
     case Builtin::Unavailable: throw dos::Error(kFeatureUnavailable);
-    default: throw dos::Error(13);
+    default: throw dos::Error(dos::kTypeMismatch);
   }
 }
 
