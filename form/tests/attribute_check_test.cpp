@@ -92,7 +92,7 @@ TEST(AttributeHelpTest, CounterAndLastCheckChooseTheHelp) {
 
 TEST(AttributeHelpTest, MaskLengthHelpNamesBothLengths) {
   AttributeCheck c = CheckPromptAttributes("mask (###) ###-####", "13", "L");
-  HelpText help = AttributeHelpText(AttributeHelp::MaskLength, c);
+  HelpBoxText help = AttributeHelpText(AttributeHelp::MaskLength, c);
   EXPECT_EQ(help.title, "JEX Help - 11");
   EXPECT_EQ(help.lines[2], "The current Variable length is 13 and Mask length is 14.");
   EXPECT_EQ(AttributeHelpText(AttributeHelp::General, c).lines[0],
