@@ -14,7 +14,7 @@
 #include "common/title_box.h"
 #include "form/field_rules.h"
 #include "form/field_screen.h"
-#include "form/form_file.h"
+#include "common/records/form_file.h"
 #include "form/name_prompt.h"
 
 namespace jex::form {
@@ -114,6 +114,9 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::PromptField() {
   if (upper == "AUTO") {
     auto_.Start();
     entered = "10";
+    // The field shows the prompt number from now on, as the next ones are offered.
+    m_.screen.locate(FieldRow(1), kFieldValueColumn);
+    m_.screen.print(auto_.KeyText());
   }
   const std::optional<std::string> key = PromptNumberKey(entered);
   if (!key) {

@@ -82,9 +82,6 @@ ProgramNames ReadProgramNames(dos::Machine& m, std::string_view database_name, D
 // and none of the names of `names`.
 CheckResult CheckProgramName(std::string_view name, const ProgramNames& names);
 
-// A name that DOS reserves for a device or that the suite's own files carry.
-bool IsReservedName(std::string_view name);
-
 CheckResult CheckMargin(long margin);           // 0 to 99
 CheckResult CheckPrintStyle(std::string_view style);  // "Y", "L" or "N" in either case
 CheckResult CheckFormRecords(long record_count);  // at least kMinimumDefinitionFormRecords
