@@ -2,7 +2,7 @@
 #include "common/definition_editor/database_prompt.h"
 
 #include "basic/text.h"
-#include "common/database_name.h"
+#include "common/database_prompt.h"
 #include "common/message_line.h"
 #include "common/popup_box.h"
 #include "common/print_at.h"
@@ -65,24 +65,13 @@ void ListFormFilesFromDirectory(dos::Machine& m) {
 }
 
 std::string AskDefinitionDatabase(dos::Machine& m, FieldEditContext& context, const DatabasePromptStyle& style) {
-  dos::Screen& screen = m.screen;
-  PopUpBox(screen, "JEX Help - <>", "The field above determines the name(s) of several important files.",
+  PopUpBox(m.screen, "JEX Help - <>", "The field above determines the name(s) of several important files.",
            "You may enter up to eight letters, however do not use names of a",
            "existing file unless created by JEX. Press <Esc/Enter> to exit.", "");
-  std::string field(8, ' ');
-  for (;;) {
-    PrintAt(screen, 7, 24, " Enter Data Base Name? " + field);
-    screen.locate(7, 47);
-    const FieldEditResult result = FieldEdit(m, context, style.copy, field, FieldSpec{8, "L", 0, 0, ""});
-    const std::string name = basic::RTrim(result.text);
-    field = std::string(8, ' ');
-    if (style.listing && name == "?") {
-      ListFormFilesFromDirectory(m);
-      continue;
-    }
-    if (name.empty() || IsDatabaseName(name)) return name;
-    ShowMessage(m, kBadDatabaseNameMessage, MessageMode::Tone, kShowMessage);
-  }
+  std::function<void()> listing;
+  if (style.listing) listing = [&m] { ListFormFilesFromDirectory(m); };
+  return AskDatabaseNameAt(m, context, style.copy, {7, 24, " Enter Data Base Name? ", 47}, "", listing,
+                           kShowMessage);
 }
 
 }  // namespace jex::definition_editor

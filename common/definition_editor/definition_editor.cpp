@@ -15,7 +15,8 @@
 #include "common/record_saving.h"
 #include "common/record_stepping.h"
 #include "common/restore_question.h"
-#include "common/setup_record.h"
+#include "common/records/form_file.h"
+#include "common/records/settings_file.h"
 #include "common/title_box.h"
 
 namespace jex::definition_editor {
@@ -25,23 +26,9 @@ namespace {
 constexpr int kFormFile = 1;
 constexpr int kDefinitionFile = 2;
 constexpr int kSettingsFile = 3;
-constexpr int kFormRecordLength = 119;
 constexpr uint8_t kPgUp = 73, kPgDn = 81, kLeftArrow = 75, kRightArrow = 77, kF1 = 59, kF2 = 60;
 // The typed command stays left of column 80 (it starts in column 70).
 constexpr size_t kLongestCommand = 10;
-
-// The program directory of the settings file's first record, or the suite's own.
-std::string ReadProgramDirectory(dos::Machine& m) {
-  SetupRecord setup;
-  m.files.open("jexs.dat", dos::FileMode::Random, kSettingsFile, kSettingsRecordLength);
-  if (m.files.lof(kSettingsFile) > 0) {
-    SettingsBytes bytes{};
-    m.files.get(kSettingsFile, 1, bytes);
-    setup = SetupRecord::FromBytes(bytes);
-  }
-  m.files.close(kSettingsFile);
-  return SuiteProgramDirectory(setup.IsSettingsRecord() ? setup.ProgramDirectory() : "", m.fs.program_dir());
-}
 
 }  // namespace
 
@@ -72,7 +59,7 @@ void DefinitionEditor::Start() {
   ClearProgramScreen(screen);
   screen.color(0, 7);
   name_ = basic::RTrim(ReadActiveName(m_));
-  program_dir_ = ReadProgramDirectory(m_);
+  program_dir_ = ReadSuiteSettings(m_, kSettingsFile).program_dir;
   context_.program_dir = program_dir_;
   DrawTitleBox(screen, style_.title_line, kSecondTitleLine);
   if (name_.empty() || !IsDatabaseName(name_)) {
@@ -86,10 +73,14 @@ void DefinitionEditor::Start() {
   OpenForm();
 
   DrawLabels();
-  // One writer at a time for the definition file: the suite's advisory lock on it is
-  // taken here, where the file is opened for the whole run.
-  m_.files.open(name_ + std::string(style_.extension), dos::FileMode::Random, kDefinitionFile,
-                definitions::kDefinitionRecordLength);
+  const std::string definitions_file = name_ + std::string(style_.extension);
+  m_.files.open(definitions_file, dos::FileMode::Random, kDefinitionFile, definitions::kDefinitionRecordLength);
+  // One writer at a time: the file stays locked while this program runs.
+  if (!m_.locks.lock(definitions_file)) {
+    ShowMessage(m_, basic::UCase(definitions_file) + " is in use by another program - Press any key",
+                MessageMode::Tone);
+    BackToMenu();
+  }
   file_.file_number = kDefinitionFile;
   file_.layout = {definitions::kDefinitionRecordLength, definitions::kKeyOffset, definitions::kKeyWidth,
                   definitions::kDeletedOffset};
@@ -104,12 +95,12 @@ void DefinitionEditor::Start() {
 }
 
 void DefinitionEditor::OpenForm() {
-  const std::string form = name_ + ".USE";
+  const std::string form = FormFileName(name_);
   // A missing form is too small; it is not created.
   long records = 0;
   if (m_.fs.exists(form)) {
     m_.files.open(form, dos::FileMode::Random, kFormFile, kFormRecordLength);
-    records = m_.files.lof(kFormFile) / kFormRecordLength;
+    records = FormRecordCount(m_.files.lof(kFormFile));
   }
   if (!definitions::CheckFormRecords(records).ok()) {
     ErrorTone(m_);
@@ -119,12 +110,7 @@ void DefinitionEditor::OpenForm() {
     m_.keyboard.wait_key();
     BackToMenu();
   }
-  RecordFile form_file;
-  form_file.file_number = kFormFile;
-  form_file.layout = {kFormRecordLength, 0, 4, 118};
-  FormFieldIndex fields = BuildFormFieldIndex(m_, form_file, kSizedFieldIndex);
-  SortFieldIndex(fields);
-  fields_ = definitions::ReadFormFields(m_, kFormFile, fields);
+  fields_ = definitions::ReadFormFields(m_, kFormFile, LiveFieldIndex(m_, kFormFile));
   headings_ = definitions::FieldHeadingTable(fields_, style_.width_rule);
 }
 

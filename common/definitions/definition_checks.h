@@ -84,8 +84,7 @@ CheckResult CheckProgramName(std::string_view name, const ProgramNames& names);
 
 CheckResult CheckMargin(long margin);           // 0 to 99
 CheckResult CheckPrintStyle(std::string_view style);  // "Y", "L" or "N" in either case
-CheckResult CheckFormRecords(long record_count);  // at least kMinimumDefinitionFormRecords
-inline constexpr long kMinimumDefinitionFormRecords = 4;
+CheckResult CheckFormRecords(long record_count);  // IsMinimumForm: header, stamp, two fields
 
 // Every check of a whole record, in field order; the first fault found, or ok.
 CheckResult CheckReportDefinition(const ReportDefinitionRecord& record, const FormFields& fields,
