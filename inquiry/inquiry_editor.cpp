@@ -56,7 +56,7 @@ InquiryEditor::Rule InquiryEditor::RunField(int n) {
 
 InquiryEditor::Rule InquiryEditor::NameField() {
   ClearFieldBox();
-  if (mode_ == "N" && basic::RTrim(record_.program_name).empty()) record_.program_name = DefaultName('i');
+  if (mode_ == EditorMode::New && basic::RTrim(record_.program_name).empty()) record_.program_name = DefaultName('i');
   m_.screen.color(15, 1);
   PrintAt(m_.screen, 8, 16, FixedWidth(record_.program_name, 8));
   HelpBox(2, {"The entry that you make in this field will become the name of the ",
@@ -66,7 +66,7 @@ InquiryEditor::Rule InquiryEditor::NameField() {
   const FieldEditResult result = Edit(2, 8, 16, value, FieldSpec{8});
   record_.program_name = FixedWidth(result.text, 8);
   ClearMessageRow(m_.screen);
-  if (basic::RTrim(result.text).empty() && mode_ != "C") return Rule::Abandon;
+  if (basic::RTrim(result.text).empty() && mode_ != EditorMode::Change) return Rule::Abandon;
   // The name names the inquiry's source, batch and program files.
   const CheckResult check = CheckName(result.text);
   if (!check.ok()) {
@@ -96,7 +96,7 @@ InquiryEditor::Rule InquiryEditor::ListField(int n) {
   dos::Screen& screen = m_.screen;
   ShowFieldList();
   // A new inquiry lists the fields that fit the list and the grid, up to a work variable.
-  if (print && mode_ == "N" && basic::RTrim(list).empty())
+  if (print && mode_ == EditorMode::New && basic::RTrim(list).empty())
     list = definitions::DefaultPrintList(static_cast<int>(fields_.size()), &headings_, definitions::kMaxInquiryWidth,
                                          &fields_);
   screen.color(15, 1);

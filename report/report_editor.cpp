@@ -90,7 +90,7 @@ ReportEditor::Rule ReportEditor::RunField(int n) {
 ReportEditor::Rule ReportEditor::NameField() {
   HelpBox(2, {"The entry that you make in this field will become the name of the",
               "report program. The name must not conflict with any previously", "used name.", ""});
-  if (mode_ == "N" && basic::RTrim(record_.program_name).empty()) record_.program_name = DefaultName('p');
+  if (mode_ == EditorMode::New && basic::RTrim(record_.program_name).empty()) record_.program_name = DefaultName('p');
   m_.screen.color(15, 1);
   PrintAt(m_.screen, 8, 16, FixedWidth(record_.program_name, 8));
   std::string value = record_.program_name;
@@ -98,7 +98,7 @@ ReportEditor::Rule ReportEditor::NameField() {
   record_.program_name = FixedWidth(result.text, 8);
   ClearMessageRow(m_.screen);
   const bool blank = basic::RTrim(result.text).empty();
-  if (blank && mode_ != "C") return Rule::Abandon;
+  if (blank && mode_ != EditorMode::Change) return Rule::Abandon;
   // A name names the program's source, batch and include files: it must be a usable
   // file name and clash with no other program of this data base.
   const CheckResult check = CheckName(result.text);
@@ -126,7 +126,7 @@ ReportEditor::Rule ReportEditor::StyleField() {
               "it's normal sized font or if it will be compressed.  Enter <Y> for",
               "compressed printing.  Compressed print will allow over 132 columns",
               "printed on standard letter size paper.  Enter <L> for 1-up labels."});
-  if (mode_ == "N") record_.print_style = "N";
+  if (mode_ == EditorMode::New) record_.print_style = "N";
   m_.screen.color(15, 1);
   PrintAt(m_.screen, 10, 16, FixedWidth(record_.print_style, 1));
   context_.LiveListFlag = "n";
@@ -144,7 +144,7 @@ ReportEditor::Rule ReportEditor::MarginField() {
   HelpBox(5, {"This field is used to determine the left margin of the report.",
               "Enter a numeric value from 0 to 99 to indent the report.  This",
               "feature is useful if you intend to store reports in a three ring", "binder."});
-  std::string value = mode_ == "N" ? std::string(4, ' ') : basic::StrS(record_.layout_margin(), basic::NumKind::Integer) + "  ";
+  std::string value = mode_ == EditorMode::New ? std::string(4, ' ') : basic::StrS(record_.layout_margin(), basic::NumKind::Integer) + "  ";
   context_.LiveListFlag = "n";
   const FieldEditResult result = Edit(5, 10, 51, value, FieldSpec{4, "N", 2, 0, "###"});
   const long margin = MarginValue(result.text);
@@ -164,7 +164,7 @@ ReportEditor::Rule ReportEditor::ListField(int n) {
                     : n == 8 ? &record_.break_list
                              : &record_.total_list;
   dos::Screen& screen = m_.screen;
-  if (n == 6 && mode_ == "N" && basic::RTrim(*list).empty())
+  if (n == 6 && mode_ == EditorMode::New && basic::RTrim(*list).empty())
     *list = definitions::DefaultPrintList(static_cast<int>(fields_.size()));
   FieldListBoxForList();
   if (n == 6 && record_.label_style()) {

@@ -8,7 +8,7 @@
 #include "common/definition_editor/database_prompt.h"
 #include "common/error_tone.h"
 #include "common/error_trap.h"
-#include "common/extended_key.h"
+#include "common/active_keys.h"
 #include "common/message_line.h"
 #include "common/popup_box.h"
 #include "common/print_at.h"
@@ -18,6 +18,7 @@
 #include "common/records/form_file.h"
 #include "common/records/settings_file.h"
 #include "common/title_box.h"
+#include "dos/extended_keys.h"
 
 namespace jex::definition_editor {
 
@@ -26,7 +27,6 @@ namespace {
 constexpr int kFormFile = 1;
 constexpr int kDefinitionFile = 2;
 constexpr int kSettingsFile = 3;
-constexpr uint8_t kPgUp = 73, kPgDn = 81, kLeftArrow = 75, kRightArrow = 77, kF1 = 59, kF2 = 60;
 // The typed command stays left of column 80 (it starts in column 70).
 constexpr size_t kLongestCommand = 10;
 
@@ -115,7 +115,7 @@ void DefinitionEditor::OpenForm() {
 }
 
 DefinitionEditor::Next DefinitionEditor::Prompt() {
-  mode_.clear();
+  mode_ = EditorMode::None;
   ResetRecord();
   position_ = 0;
   ClearFields();
@@ -127,13 +127,13 @@ DefinitionEditor::Next DefinitionEditor::Prompt() {
   context_.SwitchFlag.clear();
   const std::string typed = basic::FixedWidth(result.text, 4);
   SetKey(typed);
-  exit_code_ = result.exit_code;
+  exit_ = result.exit;
   const std::string upper = basic::UCase(typed);
 
   if (upper == "MAKE") HandOver(style_.generator);
-  if (exit_code_ == "PU" || exit_code_ == "PD") {
-    command_ = exit_code_;
-    if (position_ == 0 && exit_code_ == "PU" && index_.count() > 0) position_ = index_.count() + 1;
+  if (exit_ == FieldExit::PageUp || exit_ == FieldExit::PageDown) {
+    command_ = exit_ == FieldExit::PageUp ? "PU" : "PD";
+    if (position_ == 0 && exit_ == FieldExit::PageUp && index_.count() > 0) position_ = index_.count() + 1;
     carry_ = command_;
     return Next::CarryOut;
   }
@@ -154,7 +154,7 @@ DefinitionEditor::Next DefinitionEditor::LookUp(const std::string& key) {
       ShowMessage(m_, "Can not add any more records this session - Restart", MessageMode::Tone);
       return Next::Prompt;
     }
-    mode_ = "N";
+    mode_ = EditorMode::New;
     command_.clear();
     SetKey(key);
     PrintAt(m_.screen, 24, 1, std::string(80, ' '));
@@ -180,7 +180,7 @@ DefinitionEditor::Next DefinitionEditor::CommandLine() {
   dos::Screen& screen = m_.screen;
   BeforeCommandLine();
   HelpBox("JEX Help - <>", style_.command_help);
-  mode_ = "C";
+  mode_ = EditorMode::Change;
   PrintAt(screen, 24, 1, std::string(80, ' '));
   ClearMessageRow(screen);
   screen.set_cursor_visible(true);
@@ -189,24 +189,24 @@ DefinitionEditor::Next DefinitionEditor::CommandLine() {
   screen.color(15, 1);
   screen.print("  ");
   command_.clear();
-  exit_code_.clear();
+  exit_ = FieldExit::Enter;
   for (;;) {
     PrintAt(screen, 24, 70, command_);
     const std::string key = m_.keyboard.wait_key();
-    if (IsExtendedKey(key)) {
-      const auto scan = static_cast<uint8_t>(key[1]);
-      if (scan == kRightArrow) HandOver(style_.generator);
-      if (scan == kLeftArrow) HandOver("JEXM");
-      if (scan == kF1) {
+    if (dos::IsExtendedKey(key)) {
+      const uint8_t scan = dos::ScanCode(key);
+      if (scan == dos::kScanRight) HandOver(style_.generator);
+      if (scan == dos::kScanLeft) HandOver("JEXM");
+      if (scan == dos::kScanF1) {
         ShowFieldList();
         continue;
       }
-      if (scan == kF2) {
+      if (scan == dos::kScanF2) {
         Preview();
         continue;
       }
-      if (scan == kPgUp) command_ = "PU";
-      if (scan == kPgDn) command_ = "PD";
+      if (scan == dos::kScanPgUp) command_ = "PU";
+      if (scan == dos::kScanPgDn) command_ = "PD";
       carry_ = command_;
       return Next::CarryOut;
     }
@@ -244,7 +244,7 @@ DefinitionEditor::Next DefinitionEditor::CarryOut() {
     }
   }
   if (text == "A") {
-    mode_ = "A";
+    mode_ = EditorMode::All;
     field_ = 2;
     return Next::Fields;
   }
@@ -285,7 +285,7 @@ DefinitionEditor::Next DefinitionEditor::EditFields() {
       case Rule::Abandon: return Next::Prompt;
       case Rule::Accepted: break;
     }
-    if (mode_ == "C" || !exit_code_.empty() || n == style_.last_field) return Next::Save;
+    if (mode_ == EditorMode::Change || exit_ != FieldExit::Enter || n == style_.last_field) return Next::Save;
     if (n == 2) ActiveKeysLine();
     field_ = n + 1;
   }
@@ -295,18 +295,18 @@ DefinitionEditor::Next DefinitionEditor::Save() {
   StoreRecord();
   SaveDefinitionRecord(m_, file_, index_, position_, mode_, abort_);
   if (abort_ == "Y") BackToMenu();
-  if (exit_code_.empty()) return Next::CommandLine;
-  if (exit_code_ == "PD" || exit_code_ == "PU") {
-    if (Step(exit_code_ == "PD" ? 'F' : 'B') == "A") return Next::Prompt;
-    mode_ = "C";
+  if (exit_ == FieldExit::Enter) return Next::CommandLine;
+  if (exit_ == FieldExit::PageDown || exit_ == FieldExit::PageUp) {
+    if (Step(exit_ == FieldExit::PageDown ? 'F' : 'B') == "A") return Next::Prompt;
+    mode_ = EditorMode::Change;
     carry_ = command_;
     return Next::CarryOut;
   }
-  if (mode_ == "N") mode_ = "Z";
+  if (mode_ == EditorMode::New) mode_ = EditorMode::NewSaved;
   int n = field_;
-  if (exit_code_ == "AU") {
+  if (exit_ == FieldExit::Up) {
     if (n == 2) ErrorTone(m_); else --n;
-  } else if (exit_code_ == "AD") {
+  } else if (exit_ == FieldExit::Down) {
     if (n == style_.last_field) ErrorTone(m_); else ++n;
   }
   command_ = std::to_string(n);
@@ -318,21 +318,14 @@ std::string DefinitionEditor::Step(char direction) {
   return StepRecord(m_, file_, index_, direction, position_, kDefinitionEditorStep);
 }
 
-void DefinitionEditor::ActiveKeysLine() {
-  dos::Screen& screen = m_.screen;
-  PrintAt(screen, 24, 1, std::string(80, ' '));
-  screen.color(0, 7);
-  PrintAt(screen, 24, 6, "Active Keys: <PgUp>, <PgDn>, <Arrows>, <Del>, <Ins>, <Esc> or <Enter>");
-  screen.color(15, 1);
-  screen.print("  ");
-}
+void DefinitionEditor::ActiveKeysLine() { DrawActiveKeys(m_.screen, 6); }
 
 FieldEditResult DefinitionEditor::Edit(int n, int row, int col, std::string& value, const FieldSpec& spec) {
   field_ = n;
   m_.screen.color(15, 1);
   m_.screen.locate(row, col);
   FieldEditResult result = FieldEdit(m_, context_, style_.copy, value, spec);
-  exit_code_ = result.exit_code;
+  exit_ = result.exit;
   return result;
 }
 
@@ -350,7 +343,7 @@ void DefinitionEditor::Refuse(const definitions::CheckResult& result) {
 }
 
 definitions::CheckResult DefinitionEditor::CheckName(std::string_view name) {
-  const long own = mode_ == "N" ? 0 : CurrentRecordNumber();
+  const long own = mode_ == EditorMode::New ? 0 : CurrentRecordNumber();
   return definitions::CheckProgramName(name, definitions::ReadProgramNames(m_, name_, style_.kind, own));
 }
 

@@ -13,6 +13,7 @@
 #include "common/definitions/column_width.h"
 #include "common/definitions/definition_checks.h"
 #include "common/definitions/form_fields.h"
+#include "common/editor_mode.h"
 #include "common/field_editor.h"
 #include "common/record_file.h"
 #include "common/record_index.h"
@@ -95,9 +96,9 @@ class DefinitionEditor {
   RecordFile file_;                         // <db>.US1 or <db>.US2
   DefinitionIndex index_;
   int position_ = 0;                        // slot of the record in hand; 0 for none
-  std::string mode_;                        // "", "N", "Z", "C", "A"
+  EditorMode mode_ = EditorMode::None;
   int field_ = 2;                           // CurrentFieldNumber
-  std::string exit_code_;                   // of the last field edit
+  FieldExit exit_ = FieldExit::Enter;       // how the last field edit ended
   std::string command_;                     // the remembered command
   std::string carry_;                       // the command about to be carried out
   std::string abort_;                       // "Y" once the index is full

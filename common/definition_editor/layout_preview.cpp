@@ -1,14 +1,12 @@
 // Shows the layout preview's views and takes its keys.
 #include "common/definition_editor/layout_preview.h"
 
-#include "common/extended_key.h"
 #include "common/print_at.h"
+#include "dos/extended_keys.h"
 
 namespace jex::definition_editor {
 
 namespace {
-
-constexpr uint8_t kHome = 71, kEnd = 79, kF2 = 60;
 
 std::string Part(const std::string& text, int first_column) {
   std::string out = first_column - 1 < static_cast<int>(text.size()) ? text.substr(first_column - 1, 80) : "";
@@ -52,11 +50,10 @@ void RunLayoutPreview(dos::Machine& m, const std::function<PreviewViews()>& buil
     const std::string key = m.keyboard.wait_key();
     screen.set_cursor_visible(true);
     if (key == "\x1b" || key == "\r") return;
-    if (!IsExtendedKey(key)) continue;
-    const auto scan = static_cast<uint8_t>(key[1]);
-    if (scan == kF2) return;
-    if (scan == kEnd) DrawView(screen, views, views.right_first_column);
-    if (scan == kHome) {
+    const uint8_t scan = dos::ScanCode(key);
+    if (scan == dos::kScanF2) return;
+    if (scan == dos::kScanEnd) DrawView(screen, views, views.right_first_column);
+    if (scan == dos::kScanHome) {
       views = build();
       DrawView(screen, views, 1);
     }
