@@ -259,4 +259,16 @@ TEST_F(ReportEditorTest, TheMarginIsZeroToNinetyNineAndAStoredNegativeShowsAsZer
   EXPECT_EQ(Stored(1).margin, 42);
 }
 
+TEST_F(ReportEditorTest, AReportFileAnotherProgramHoldsIsNotWritten) {
+  WriteReports({Report("1", "r1")});
+  dos::HeadlessConfig config;
+  config.cwd = chain.dir.path();
+  dos::HeadlessMachine other(config);
+  ASSERT_TRUE(other.locks.lock("SALES.US1"));
+  Run("x1{Enter}D");
+  EXPECT_EQ(chain.tones(), 1);
+  EXPECT_EQ(chain.starts(), std::vector<std::string>{kJex + "JEXM"});
+  EXPECT_FALSE(Stored(1).deleted());
+}
+
 }  // namespace
