@@ -3,12 +3,12 @@
 #include "common/definition_editor/definition_editor.h"
 
 #include "basic/text.h"
+#include "common/active_keys.h"
 #include "common/active_name.h"
 #include "common/database_name.h"
 #include "common/definition_editor/database_prompt.h"
 #include "common/error_tone.h"
 #include "common/error_trap.h"
-#include "common/active_keys.h"
 #include "common/message_line.h"
 #include "common/popup_box.h"
 #include "common/print_at.h"
@@ -102,7 +102,8 @@ void DefinitionEditor::OpenForm() {
     m_.files.open(form, dos::FileMode::Random, kFormFile, kFormRecordLength);
     records = FormRecordCount(m_.files.lof(kFormFile));
   }
-  if (!definitions::CheckFormRecords(records).ok()) {
+  if (records > 0) fields_ = definitions::ReadFormFields(m_, kFormFile, LiveFieldIndex(m_, kFormFile));
+  if (!definitions::CheckFormRecords(records).ok() || !definitions::CheckFormFields(fields_, style_.kind).ok()) {
     ErrorTone(m_);
     PopUpBox(m_.screen, "JEX Error <> ", "Warning... You have not entered any database information in Form",
              "Specification.  You must enter at least two records before you can",
@@ -110,7 +111,6 @@ void DefinitionEditor::OpenForm() {
     m_.keyboard.wait_key();
     BackToMenu();
   }
-  fields_ = definitions::ReadFormFields(m_, kFormFile, LiveFieldIndex(m_, kFormFile));
   headings_ = definitions::FieldHeadingTable(fields_, style_.width_rule);
 }
 

@@ -175,6 +175,17 @@ CheckResult CheckFormRecords(long record_count) {
   return Fault(CheckFault::TooFewFormRecords, "The form has too few records");
 }
 
+CheckResult CheckFormFields(const FormFields& fields, DefinitionKind kind) {
+  if (kind == DefinitionKind::Report && !fields.empty()) return {};
+  const FieldHeadingTable widths(fields, HeadingWidthRule::Inquiry);
+  for (long k = 1; k <= widths.count(); ++k) {
+    if (kind == DefinitionKind::Inquiry && !FieldAt(fields, k)->work_variable() &&
+        widths.entry(k).width <= kMaxInquiryWidth)
+      return {};
+  }
+  return Fault(CheckFault::TooFewFormRecords, "The form has no field to list");
+}
+
 CheckResult CheckReportDefinition(const ReportDefinitionRecord& record, const FormFields& fields,
                                   const ProgramNames& names) {
   CheckResult r = CheckProgramName(record.program_name, names);

@@ -199,6 +199,12 @@ TEST_F(InquiryEditorTest, AMissingFormCreatesNoFile) {
   EXPECT_EQ(chain.starts(), std::vector<std::string>{kJex + "JEXM"});
   EXPECT_FALSE(chain.dir.Exists("NEW.USE"));
   EXPECT_FALSE(chain.dir.Exists("NEW.US2"));
+
+  // A form of work variables only gives no inquiry: the same box.
+  chain.WriteForm({FormField(10, "N", "4 ", "0 ", "A", "DEFINE"), FormField(20, "N", "4 ", "0 ", "B", "DEFINE")});
+  Run("x");
+  EXPECT_EQ(chain.starts(), std::vector<std::string>{kJex + "JEXM"});
+  EXPECT_NE(chain.Row(18).find("Warning... You have not entered any database information"), std::string::npos);
 }
 
 }  // namespace
