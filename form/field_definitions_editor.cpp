@@ -7,6 +7,7 @@
 #include "common/database_name.h"
 #include "common/error_tone.h"
 #include "common/extended_key.h"
+#include "common/file_in_use.h"
 #include "common/message_line.h"
 #include "common/record_saving.h"
 #include "common/record_stepping.h"
@@ -47,6 +48,7 @@ void FieldDefinitionsEditor::Run() {
 
   ClearProgramScreen(m_.screen);
   m_.files.open(FormFileName(name_), dos::FileMode::Random, kFormFile, kFormRecordLength);
+  if (!HoldDefinitionFile(m_, FormFileName(name_), kShowFieldMessage)) HandOver("JEX0");
   file_.file_number = kFormFile;
   file_.layout = FieldRecordLayout();
   file_.buffer.assign(kFormRecordLength, 0);

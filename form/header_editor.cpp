@@ -6,6 +6,7 @@
 #include "common/database_name.h"
 #include "common/error_tone.h"
 #include "common/extended_key.h"
+#include "common/file_in_use.h"
 #include "common/error_trap.h"
 #include "common/message_line.h"
 #include "common/record_saving.h"
@@ -41,6 +42,7 @@ void FormHeaderEditor::Body() {
   index_ = BuildDefinitionIndex(m_, file_, kSizedDefinitionIndex);
 
   DrawHeaderScreen(m_.screen);
+  if (!HoldDefinitionFile(m_, FormFileName(name_))) HandOver("JEX0");
   if (!HoldsFormHeaders(index_)) {
     ShowMessage(m_, NotAFormFileMessage(name_), MessageMode::Tone);
     HandOver("JEX0");

@@ -4,6 +4,7 @@
 #include "basic/text.h"
 #include "common/error_trap.h"
 #include "common/extended_key.h"
+#include "common/file_in_use.h"
 #include "common/message_line.h"
 #include "common/popup_box.h"
 #include "common/restore_question.h"
@@ -43,6 +44,10 @@ void SetupEditor::Body() {
   m_.screen.color(0, 7);
   OpenFiles();
   DrawTitleAndLabels(m_.screen);
+  // A second copy of the suite in this directory is editing the settings: back to the menu.
+  if (!HoldDefinitionFile(m_, kSettingsFileName, kSetupMessage) ||
+      !HoldDefinitionFile(m_, kPrinterFileName, kSetupMessage))
+    StartMenu();
   SortFieldIndex(index_);
   position_ = 0;
 

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "dos/file_locks.h"
 #include "form/form_records.h"
 #include "form/program.h"
 #include "form/tests/chain.h"
+#include "form/tests/form_fixture.h"
 
 namespace jex::form {
 namespace {
 
 using test_support::Chain;
+using test_support::HeaderAndStamp;
 
 const std::string kJex = "C:\\JEX\\";
 
@@ -270,6 +273,22 @@ TEST(HeaderStartTest, EmptyMailboxStartsFieldDefinitions) {
     chain.Run(RunJex1, "", mailbox);
     EXPECT_EQ(chain.starts(), std::vector<std::string>{kJex + "JEX2"}) << mailbox;
   }
+}
+
+// Another program holding the form: the header editor says so, writes nothing and goes
+// back to the data base selection.
+TEST(HeaderStartTest, AFormInUseByAnotherProgramIsLeftAlone) {
+  Chain chain;
+  chain.WriteSettings();
+  chain.dir.Write("PHONE.USE", HeaderAndStamp());
+  dos::FileSystem fs(chain.dir.path());
+  dos::FileLocks other(fs);
+  ASSERT_TRUE(other.lock("PHONE.USE"));
+  chain.Run(RunJex1, "", "PHONE");
+  EXPECT_EQ(basic::LTrim(chain.Row(25)), "PHONE.USE is in use by another program - Press any key");
+  chain.Run(RunJex1, "x{Enter}{Enter}", "PHONE");
+  EXPECT_EQ(chain.starts(), std::vector<std::string>{kJex + "JEX0"});
+  EXPECT_EQ(chain.dir.Read("PHONE.USE"), HeaderAndStamp());
 }
 
 TEST(HeaderStartTest, WithoutSettingsTheDefaultsAreBlank) {
