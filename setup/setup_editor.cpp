@@ -1,6 +1,8 @@
 // The settings editor's start, record look-up, command line and hand-over.
 #include "setup/setup_editor.h"
 
+#include <algorithm>
+
 #include "basic/text.h"
 #include "common/error_trap.h"
 #include "common/extended_key.h"
@@ -79,6 +81,14 @@ void SetupEditor::OpenFiles() {
                       [](const RecordFile& f, const std::vector<uint8_t>& record) {
                         return f.key_of(record) == kSetupRecordKey;
                       });
+  // Record 1 is the settings record whatever its key holds: with a damaged key its fields
+  // are still shown and kept, and saving writes them back under the right key. A record 1
+  // of zero bytes (the hole a menu's record 2 leaves in a new file) holds nothing.
+  if (index_.count() == 0 && file_.records(m_) >= 1) {
+    file_.read(m_, 1);
+    if (std::any_of(file_.buffer.begin(), file_.buffer.end(), [](uint8_t b) { return b != 0; }))
+      index_.append({1, std::string(kSetupRecordKey)});
+  }
 }
 
 SetupEditor::Next SetupEditor::StartRecord() {
@@ -95,6 +105,7 @@ SetupEditor::Next SetupEditor::StartRecord() {
   }
   const int record_number = index_.slot(position_).record_number;
   Load(record_number);
+  record_.key = std::string(kSetupRecordKey);
   if (file_.deleted()) {
     // Declining leaves the program rather than asking again and again.
     if (!ConfirmRestore(m_, kSetupMessage)) StartMenu();
