@@ -27,7 +27,8 @@ Machine::Machine(Services services, std::filesystem::path cwd, std::filesystem::
       speaker(Need(owned_.speaker)),
       mailbox(Need(owned_.mailbox)),
       launcher(Need(owned_.launcher)),
-      printer(Need(owned_.printer)) {
+      printer(Need(owned_.printer)),
+      bios(clock, keyboard, screen, mailbox) {
   if (!program_dir.empty()) fs.set_program_dir(std::move(program_dir));
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/bios_area.h"
 #include "dos/error.h"
 #include "dos/file_locks.h"
 #include "dos/files.h"
@@ -53,6 +54,7 @@ class Machine {
   Mailbox& mailbox;
   Launcher& launcher;
   Printer& printer;
+  BiosArea bios;  // segment &H40 as PEEK and POKE see it
   std::string command_line;  // what the started program was given
   // Commands running in-process, one inside another (a program run by a command runs a
   // command itself); the command interpreter counts them and refuses one too deep.

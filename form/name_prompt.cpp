@@ -10,7 +10,7 @@
 #include "common/print_at.h"
 #include "common/title_box.h"
 #include "form/directory_services.h"
-#include "form/screen_util.h"
+#include "common/database_name_help.h"
 
 namespace jex::form {
 namespace {

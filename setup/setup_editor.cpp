@@ -5,8 +5,8 @@
 
 #include "basic/text.h"
 #include "common/error_trap.h"
-#include "common/extended_key.h"
 #include "common/file_in_use.h"
+#include "dos/extended_keys.h"
 #include "common/message_line.h"
 #include "common/popup_box.h"
 #include "common/restore_question.h"
@@ -92,12 +92,12 @@ void SetupEditor::OpenFiles() {
 }
 
 SetupEditor::Next SetupEditor::StartRecord() {
-  mode_.clear();
+  mode_ = EditorMode::None;
   record_ = SetupRecord();
   ClearValueAreas(m_.screen);
   position_ = index_.find(kSetupRecordKey);
   if (position_ > index_.count()) {
-    mode_ = "N";
+    mode_ = EditorMode::New;
     record_.key = std::string(kSetupRecordKey);
     ShowMessage(m_, "New record - Enter field data or <ENTER> to abort", MessageMode::Show, kSetupMessage);
     field_ = 1;
@@ -109,7 +109,7 @@ SetupEditor::Next SetupEditor::StartRecord() {
   if (file_.deleted()) {
     // Declining leaves the program rather than asking again and again.
     if (!ConfirmRestore(m_, kSetupMessage)) StartMenu();
-    record_.deleted = " ";
+    record_.deleted.assign(1, ' ');  // not = " ": GCC 12 warns falsely (-Wrestrict)
     StoreBuffer();
     file_.write(m_, record_number);
   }
@@ -119,7 +119,7 @@ SetupEditor::Next SetupEditor::StartRecord() {
 
 SetupEditor::Next SetupEditor::CommandLine() {
   ShortPopUpBox(m_.screen, kCommandLineHelpTitle, kCommandLineHelp[0], kCommandLineHelp[1], kCommandLineHelp[2]);
-  mode_ = "C";
+  mode_ = EditorMode::Change;
   DrawCommandLine(m_.screen);
   entry_.clear();
   for (;;) {
@@ -130,7 +130,7 @@ SetupEditor::Next SetupEditor::CommandLine() {
       return Next::Dispatch;
     }
     if (key == "\r") return Next::Dispatch;
-    if (key == "\x1b" || key == "\b" || IsExtendedKey(key)) return Next::CommandLine;
+    if (key == "\x1b" || key == "\b" || dos::IsExtendedKey(key)) return Next::CommandLine;
     entry_ += key;
   }
 }
@@ -145,7 +145,7 @@ SetupEditor::Next SetupEditor::Dispatch() {
     return Next::Fields;
   }
   if (entry_ == "A") {
-    mode_ = "A";
+    mode_ = EditorMode::All;
     field_ = 1;
     return Next::Fields;
   }

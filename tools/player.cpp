@@ -12,9 +12,7 @@
 #include "dos/headless.h"
 #include "tools/program_table.h"
 
-#ifdef JEX_HAVE_SHELL
 #include "shell/shell.h"
-#endif
 
 namespace jex::tools {
 namespace {
@@ -79,9 +77,7 @@ PlayResult Play(const PlayOptions& options) {
   config.program_dir = options.program_dir.empty() ? BuildProgramDir() : options.program_dir;
   config.printer_file = options.printer;
   config.on_event = options.on_event;
-#ifdef JEX_HAVE_SHELL
   config.shell = [](dos::Machine& m, const std::string& command) { return RunCommand(m, command); };
-#endif
   dos::HeadlessMachine machine(std::move(config));
   machine.resolver = ResolveProgram;
   machine.command_line = options.args;

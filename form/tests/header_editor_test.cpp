@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/records/form_records.h"
 #include "dos/file_locks.h"
-#include "form/form_records.h"
 #include "form/program.h"
 #include "form/tests/chain.h"
 #include "form/tests/form_fixture.h"

@@ -60,10 +60,10 @@ TEST_F(GeneratorTest, WarningBoxAndItsRefusal) {
 TEST_F(GeneratorTest, RefusedFormsLeaveEarlierOutputs) {
   struct Case {
     std::string name;
-    std::vector<form::FieldDefinitionRecord> fields;
+    std::vector<FieldDefinitionRecord> fields;
     std::string line1;
   };
-  form::FieldDefinitionRecord deleted = Field(20, "tel");
+  FieldDefinitionRecord deleted = Field(20, "tel");
   deleted.deleted_flag = 'D';
   const Case cases[] = {
       {"one field", {Field(10, "name")}, "You have not entered the minimum number of prompts in Option one. "},
@@ -109,7 +109,9 @@ TEST_F(GeneratorTest, ExtensionsThatTakeAnotherFilesNameAreRefused) {
     r.source_name = "PHONE." + c.source;
     for (const char* name : {"PHONE.US1", "PHONE.BAT"}) r.dir.Write(name, "earlier");
     r.Run("{Enter}x");
-    EXPECT_EQ(r.Row(21).substr(5, 24), "\xDA\xC4\xC4[ JEX - Setup Error ]") << c.line1;
+    // The title fits the frame: its corner stands over the sides' column 73.
+    EXPECT_EQ(r.Row(21).substr(5, 68), "\xDA\xC4\xC4[JEX - Setup Error]" + std::string(45, '\xC4') + "\xBF") << c.line1;
+    EXPECT_EQ(r.Row(22)[72], '\xB3') << c.line1;
     EXPECT_EQ(r.Row(22).substr(6, c.line1.size()), c.line1);
     EXPECT_TRUE(r.HasEvent("tone 37 1")) << c.line1;
     for (const char* name : {"PHONE.US1", "PHONE.BAT"}) EXPECT_EQ(r.dir.Read(name), "earlier") << c.line1;
@@ -238,7 +240,7 @@ TEST(ProgressBar, GrowsWithTheShareWrittenUpToItsWidth) {
   const Case cases[] = {{0, 1000, 0},    {1, 1000, 0},      {500, 1000, 21},  {1000, 1000, 42},
                         {999, 1000, 42}, {1300, 1000, 42},  {30000, 1000, 42}, {119, 1000, 5}};
   for (const Case& c : cases)
-    EXPECT_EQ(ProgressBarCells(c.lines, 1.0f / static_cast<float>(c.estimate)), c.cells) << c.lines;
+    EXPECT_EQ(gen::ProgressBarCells(c.lines, 1.0f / static_cast<float>(c.estimate)), c.cells) << c.lines;
 }
 
 TEST_F(GeneratorTest, OtherErrorsShowTheTrapAndStartTheReportEditor) {

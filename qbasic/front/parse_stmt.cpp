@@ -197,13 +197,20 @@ void Parser::ParseStatement() {
     case Kw::Key: Next(); ParseKey(t); return;
     case Kw::Timer: Next(); ParseTimerStatement(t); return;
     case Kw::Poke: Next(); ParseArgs(StmtKind::Poke, t, 2, 2); return;
+    case Kw::Pcopy: Next(); ParseArgs(StmtKind::Pcopy, t, 2, 2); return;
     case Kw::Call: Next(); ParseCall(t); return;
     case Kw::Tron:
     case Kw::Troff: Next(); Emit(StmtKind::Nop); return;
+    case Kw::Strig:
+      // STRIG ON / OFF, STRIG(n) ON / OFF / STOP: no joystick, so nothing to watch.
+      Next();
+      SkipUnavailable(t);
+      Code().back().kind = StmtKind::Nop;
+      return;
     case Kw::Pset: case Kw::Preset: case Kw::Circle: case Kw::Draw: case Kw::Paint:
-    case Kw::Palette: case Kw::Window: case Kw::Pcopy: case Kw::Out: case Kw::Wait:
+    case Kw::Palette: case Kw::Window: case Kw::Out: case Kw::Wait:
     case Kw::Bload: case Kw::Bsave: case Kw::Ioctl: case Kw::Com: case Kw::Pen:
-    case Kw::Strig: case Kw::Uevent: case Kw::Lock: case Kw::Unlock: case Kw::Environ:
+    case Kw::Uevent: case Kw::Lock: case Kw::Unlock: case Kw::Environ:
     case Kw::DateS: case Kw::TimeS: case Kw::Calls: case Kw::Signal: case Kw::Setmem:
       Next();
       SkipUnavailable(t);
@@ -313,6 +320,16 @@ void Parser::ParseIf(const Token& start) {
     Next();
     direct = true;
   }
+  if (direct && Ahead(1).Is(Tok::Colon)) {
+    // IF c THEN GOTO label: more: the statements after the colon still belong to the
+    // THEN part (never reached, as the jump goes first), and an ELSE may follow them.
+    uint32_t skip = EmitJump(StmtKind::JumpIfFalse, std::move(cond));
+    uint32_t pc = EmitJump(StmtKind::Jump, Expr{});
+    UseLabel(LabelUse::Kind::Jump, pc, -1, Cur());
+    Next();
+    ParseThenRest(start, skip);
+    return;
+  }
   if (direct) {
     uint32_t pc = EmitJump(StmtKind::JumpIfTrue, std::move(cond));
     UseLabel(LabelUse::Kind::Jump, pc, -1, Cur());
@@ -324,6 +341,12 @@ void Parser::ParseIf(const Token& start) {
     return;
   }
   uint32_t skip = EmitJump(StmtKind::JumpIfFalse, std::move(cond));
+  ParseThenRest(start, skip);
+}
+
+// The THEN statements of a one-line IF up to its ELSE part, whose condition's jump is
+// `skip`.
+void Parser::ParseThenRest(const Token& start, uint32_t skip) {
   ParseStatementsUntilElse();
   if (Cur().Is(Kw::Else)) {
     Next();
@@ -689,6 +712,8 @@ void Parser::ParseOn(const Token& start) {
     const Kw what = Cur().kw;
     SkipUnavailable(start);
     Code().back().text = "ON " + std::string(KeywordSpelling(what));
+    // A joystick button never comes: its trap is set and never fires.
+    if (what == Kw::Strig) Code().back().kind = StmtKind::Nop;
     return;
   }
   Expr value = ParseExpr();

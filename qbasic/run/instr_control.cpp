@@ -47,7 +47,7 @@ class CondJumpOf : public Instr {
 
 template <bool WhenTrue>
 InstrPtr CondJump(ExprPtr cond, int32_t t) {
-  if (cond->kind == Kind::String) throw dos::Error(13);
+  if (cond->kind == Kind::String) throw dos::Error(dos::kTypeMismatch);
   if (IsIntegral(cond->kind)) return std::make_unique<CondJumpOf<WhenTrue, false>>(std::move(cond), t);
   return std::make_unique<CondJumpOf<WhenTrue, true>>(std::move(cond), t);
 }
@@ -171,6 +171,10 @@ class NextFloat : public Instr {
   int32_t body_;
 };
 
+// The scope of a loop's hidden limit and step: the running procedure's own, whatever the
+// counter's (a SHARED counter in a SUB is global, its limit and step are not).
+qb::Scope HiddenScope(const Compiler& c) { return c.proc.module ? qb::Scope::Global : qb::Scope::Local; }
+
 // Places of a loop's counter and hidden limit / step variables, kept alive with the
 // instruction when they are general places.
 struct LoopPlaces {
@@ -195,7 +199,7 @@ Loop<LocalAt> LoopOf<LocalAt>(Compiler&, const qb::Stmt& s, LoopPlaces&) {
 
 template <>
 Loop<PlaceAt> LoopOf<PlaceAt>(Compiler& c, const qb::Stmt& s, LoopPlaces& held) {
-  qb::Scope scope = s.vars[0].scope;
+  qb::Scope scope = HiddenScope(c);
   held.counter = c.place(s.vars[0]);
   held.limit = c.slot_place(scope, s.aux_slots[0]);
   held.step = c.slot_place(scope, s.aux_slots[1]);
@@ -235,10 +239,12 @@ InstrPtr CompileFor(Compiler& c, const qb::Stmt& s) {
   const qb::Expr& v = s.vars[0];
   Kind k = KindOf(v.type);
   if (!IsNumeric(k)) throw dos::Error(13);
+  const qb::Scope hidden = HiddenScope(c);
   const qb::Variable& var = c.variable(v.scope, v.slot);
-  const qb::Variable& lim = c.variable(v.scope, s.aux_slots[0]);
-  const qb::Variable& stp = c.variable(v.scope, s.aux_slots[1]);
-  bool simple = !var.is_array && KindOf(lim.type) == k && KindOf(stp.type) == k && !lim.is_param && !stp.is_param;
+  const qb::Variable& lim = c.variable(hidden, s.aux_slots[0]);
+  const qb::Variable& stp = c.variable(hidden, s.aux_slots[1]);
+  bool simple = v.scope == hidden && !var.is_array && KindOf(lim.type) == k && KindOf(stp.type) == k &&
+                !lim.is_param && !stp.is_param;
   if (!simple) return ForOf<PlaceAt>(c, s, k);
   if (v.scope == qb::Scope::Global) return ForOf<GlobalAt>(c, s, k);
   return ForOf<LocalAt>(c, s, k);
@@ -247,7 +253,7 @@ InstrPtr CompileFor(Compiler& c, const qb::Stmt& s) {
 // ---------------------------------------------------------------- GOSUB, RETURN, ON
 
 void PushReturn(Runtime& rt, int32_t pc) {
-  if (rt.frame->gosub.size() >= kMaxGosub) throw dos::Error(28);
+  if (rt.frame->gosub.size() >= kMaxGosub) throw dos::Error(dos::kOutOfStackSpace);
   rt.frame->gosub.push_back(ReturnPoint{pc, -1, false});
 }
 
@@ -268,7 +274,7 @@ class Return : public Instr {
   explicit Return(int32_t t) : t_(t) {}
   int32_t exec(Runtime& rt, int32_t) const override {
     auto& stack = rt.frame->gosub;
-    if (stack.empty()) throw dos::Error(3);
+    if (stack.empty()) throw dos::Error(dos::kReturnWithoutGosub);
     ReturnPoint r = stack.back();
     stack.pop_back();
     if (r.event >= 0) rt.trap_returned(r.event);
@@ -285,7 +291,7 @@ class OnJump : public Instr {
   OnJump(ExprPtr n, std::vector<int32_t> t, bool gosub) : n_(std::move(n)), t_(std::move(t)), gosub_(gosub) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int32_t n = WholeOf(rt, *n_);
-    if (n < 0 || n > 255) throw dos::Error(5);
+    if (n < 0 || n > 255) throw dos::Error(dos::kIllegalFunctionCall);
     if (n < 1 || static_cast<size_t>(n) > t_.size()) return pc + 1;
     if (gosub_) PushReturn(rt, pc + 1);
     return t_[static_cast<size_t>(n - 1)];
@@ -325,7 +331,7 @@ class End : public Instr {
 class EndOfText : public Instr {
  public:
   int32_t exec(Runtime& rt, int32_t) const override {
-    if (rt.in_handler) throw dos::Error(19);
+    if (rt.in_handler) throw dos::Error(dos::kNoResume);
     throw dos::ProgramEnd{0};
   }
 };
@@ -407,7 +413,7 @@ class Randomize : public Instr {
 class Clear : public Instr {
  public:
   int32_t exec(Runtime& rt, int32_t pc) const override {
-    if (rt.frame != rt.globals.get()) throw dos::Error(5);
+    if (rt.frame != rt.globals.get()) throw dos::Error(dos::kIllegalFunctionCall);
     rt.m.files.close_all();
     rt.fields.clear();
     rt.globals->clear();

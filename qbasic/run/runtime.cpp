@@ -63,7 +63,7 @@ void Runtime::run(Proc& p, Frame& f, int32_t pc) {
       pc = trap(e.code, pc, *code[pc]);
     } catch (const std::bad_alloc&) {
       note_site(*code[pc]);
-      if (!p.module) throw dos::Error(7);
+      if (!p.module) throw dos::Error(dos::kOutOfMemory);
       pc = trap(7, pc, *code[pc]);
     }
   }
@@ -88,7 +88,7 @@ int32_t Runtime::trap(int code, int32_t pc, const Instr& at) {
 }
 
 int32_t Runtime::resume(int how, int32_t target) {
-  if (!in_handler) throw dos::Error(20);
+  if (!in_handler) throw dos::Error(dos::kResumeWithoutError);
   in_handler = false;
   err = 0;
   if (how == 0) return resume_pc;
@@ -97,7 +97,8 @@ int32_t Runtime::resume(int how, int32_t target) {
 }
 
 int32_t Runtime::between(Proc& p, Frame& f, int32_t pc) {
-  budget_ = events.armed() ? 1 : kQuietBudget;
+  m.clock.worked(static_cast<uint64_t>(last_budget_ - budget_));
+  budget_ = last_budget_ = events.armed() ? 1 : kQuietBudget;
   if (++present_tick_ >= kQuietBudget || !events.armed()) {
     present_tick_ = 0;
     if (m.screen.version() != presented_) {
@@ -145,7 +146,7 @@ int32_t Runtime::fire(Proc& p, Frame& f, int32_t pc, int i) {
   t.in_handler = true;
   t.state = TrapState::Stopped;
   if (p.module) {
-    if (f.gosub.size() >= 10000) throw dos::Error(28);
+    if (f.gosub.size() >= 10000) throw dos::Error(dos::kOutOfStackSpace);
     f.gosub.push_back(ReturnPoint{pc, static_cast<int16_t>(i), false});
     return t.target;
   }
@@ -183,6 +184,7 @@ std::string* Runtime::field_string(const FieldVar& f) const {
 
 void Runtime::traps_changed() {
   events.update_armed();
+  last_budget_ -= budget_ - 1;  // the statements run so far still count as work
   budget_ = 1;
 }
 

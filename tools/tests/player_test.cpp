@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "common/setup_record.h"
+#include "common/records/setup_record.h"
 #include "tools/player.h"
 #include "tools/player_cli.h"
 #include "tools/tests/test_support.h"
