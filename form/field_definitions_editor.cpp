@@ -55,11 +55,12 @@ void FieldDefinitionsEditor::Run() {
     record_ = FieldDefinitionRecord::FromBytes(file_.buffer);
     if (!ShowFieldDefinition(m_.screen, record_)) ErrorTone(m_);
   };
-  if (file_.records(m_) == 0) HandOver("JEX1");
+  const long length = m_.files.lof(kFormFile);
+  if (length == 0) HandOver("JEX1");
   index_ = BuildDefinitionIndex(m_, file_, kFixedDefinitionIndex);
   DrawFieldScreen(m_.screen);
   // Field records go only into a file that holds a form's header and stamp records.
-  if (!HoldsFormHeaders(index_)) {
+  if (!HoldsFormHeaders(index_, length)) {
     ShowMessage(m_, NotAFormFileMessage(name_), MessageMode::Tone, kShowFieldMessage);
     HandOver("JEX0");
   }

@@ -41,7 +41,7 @@ void FormHeaderEditor::Body() {
 
   DrawHeaderScreen(m_.screen);
   if (!HoldDefinitionFile(m_, FormFileName(name_))) HandOver("JEX0");
-  if (!HoldsFormHeaders(index_)) {
+  if (!HoldsFormHeaders(index_, m_.files.lof(kFormFile))) {
     ShowMessage(m_, NotAFormFileMessage(name_), MessageMode::Tone);
     HandOver("JEX0");
   }

@@ -248,7 +248,9 @@ TEST(HeaderForeignFileTest, RefusedWithAMessageAndNothingWritten) {
       Bytes(field.ToBytes()) + PhoneForm(),
       PhoneForm().substr(119, 119) + PhoneForm().substr(0, 119),
       PhoneForm().substr(0, 119),
-      std::string(300, 'x')};
+      std::string(300, 'x'),
+      // Shorter than one record: once taken for a new data base and written over.
+      "Name, Phone\r\n", PhoneForm().substr(0, 60)};
   for (const std::string& file : foreign) {
     Chain waiting;
     waiting.WriteSettings();
