@@ -1,7 +1,7 @@
 ' The interpreter's short ways give the results of the general ones: s$ = s$ + x in place
 ' (the tail first, s$ as a tail, an error leaving s$ as it was, a tail that changes s$);
 ' INTEGER and LONG operators with a literal on either side (overflow, division by zero);
-' STRING * n variables, elements and members compared in place.
+' STRING * n variables, elements and members compared in place; s$ = s$ + CHR$(n).
 DECLARE FUNCTION Grow$ ()
 DECLARE SUB CompareLocal ()
 TYPE Pair
@@ -38,6 +38,16 @@ p(1).b = "ab"
 p(2).a = CHR$(200)
 f = "ab"
 PRINT p(1).a < p(1).b; p(1).a = p(1).b; p(2).a > p(1).b; p(1).b >= p(2).a; f = p(1).a; f <> p(1).a
+c$ = "x"
+c$ = c$ + CHR$(65.6)
+c$ = c$ + CHR$(-1)
+c$ = c$ + CHR$(300)
+big& = 40000
+c$ = c$ + CHR$(big&)
+PRINT c$
+c$ = STRING$(32767, "-")
+c$ = c$ + CHR$(65)
+PRINT LEN(c$); RIGHT$(c$, 1)
 CompareLocal
 END
 trap:
