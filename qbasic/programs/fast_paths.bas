@@ -1,7 +1,8 @@
 ' The interpreter's short ways give the results of the general ones: s$ = s$ + x in place
 ' (the tail first, s$ as a tail, an error leaving s$ as it was, a tail that changes s$);
 ' INTEGER and LONG operators with a literal on either side (overflow, division by zero);
-' STRING * n variables, elements and members compared in place; s$ = s$ + CHR$(n).
+' STRING * n variables, elements and members compared in place; s$ = s$ + CHR$(n);
+' subscripts that are sums read in place (overflow before the bounds).
 DECLARE FUNCTION Grow$ ()
 DECLARE SUB CompareLocal ()
 TYPE Pair
@@ -48,6 +49,15 @@ PRINT c$
 c$ = STRING$(32767, "-")
 c$ = c$ + CHR$(65)
 PRINT LEN(c$); RIGHT$(c$, 1)
+DIM q(1 TO 5)
+q(3) = 7
+j% = 1
+i% = 2
+PRINT q(i% + j%); q(j% + 2); q(1 + i%)
+i% = 32767
+PRINT q(i% + j%)
+i% = 4
+PRINT q(i% + j% + j%)
 CompareLocal
 END
 trap:
