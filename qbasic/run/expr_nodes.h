@@ -176,7 +176,8 @@ class IntOperand {
   IntOperand& operator=(const IntOperand&) = delete;
   int32_t get(Runtime& rt) const {
     if (!first_.at) return e_->ival(rt);
-    if (!second_.at) return first_.get();
+    if (!second_.at) [[likely]]
+      return first_.get();
     int64_t sum = AddOp::apply(first_.get(), second_.get());
     return sum_kind_ == Kind::Integer ? CheckInteger(sum) : CheckLong(sum);
   }
