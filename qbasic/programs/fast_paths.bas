@@ -2,7 +2,8 @@
 ' (the tail first, s$ as a tail, an error leaving s$ as it was, a tail that changes s$);
 ' INTEGER and LONG operators with a literal on either side (overflow, division by zero);
 ' STRING * n variables, elements and members compared in place; s$ = s$ + CHR$(n);
-' subscripts that are sums read in place (overflow before the bounds).
+' subscripts that are sums read in place (overflow before the bounds); IF, WHILE and
+' UNTIL on comparisons.
 DECLARE FUNCTION Grow$ ()
 DECLARE SUB CompareLocal ()
 TYPE Pair
@@ -58,6 +59,19 @@ i% = 32767
 PRINT q(i% + j%)
 i% = 4
 PRINT q(i% + j% + j%)
+n = 0
+FOR k% = 1 TO 10
+  IF k% > 5 THEN n = n + 1
+  IF p(1).a < p(1).b THEN n = n + 10
+  IF k% <> 3 AND k% >= 9 THEN n = n + 1000
+NEXT
+DO WHILE k% >= 6
+  k% = k% - 2
+LOOP
+DO
+  k% = k% + 1
+LOOP UNTIL k% = 9 OR k% > 20
+PRINT n; k%
 CompareLocal
 END
 trap:
