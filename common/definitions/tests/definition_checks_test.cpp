@@ -37,7 +37,7 @@ struct ListCase {
 
 class CheckListTest : public testing::TestWithParam<ListCase> {};
 
-TEST_P(CheckListTest, RefusesWhatTheGeneratorsCannotUse) {
+TEST_P(CheckListTest, Refuses) {
   const ListCase& c = GetParam();
   const FieldHeadingTable widths(Form(), HeadingWidthRule::Inquiry);
   const ListContext context{c.kind, c.labels, &Form(), c.kind == DefinitionKind::Inquiry ? &widths : nullptr};
@@ -176,7 +176,7 @@ std::string DefinitionBytes(const std::string& name, char flag = ' ') {
   return std::string(b.begin(), b.end());
 }
 
-TEST(ReadProgramNames, TheFormTheReportsAndTheInquiriesButNotItself) {
+TEST(ReadProgramNames, FormReportsInquiriesNotItself) {
   jex_test::Harness h;
   std::string header(119, ' ');
   header.replace(4, 8, "salesf  ");

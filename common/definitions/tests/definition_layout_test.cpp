@@ -101,7 +101,7 @@ struct LayoutCase {
 
 class ColumnLayoutTest : public testing::TestWithParam<LayoutCase> {};
 
-TEST_P(ColumnLayoutTest, SpacingLastColumnAndStarts) {
+TEST_P(ColumnLayoutTest, Layout) {
   const LayoutCase& c = GetParam();
   const ColumnLayout l = ComputeColumnLayout(c.print, c.totals, c.fields, c.line_width, c.margin);
   EXPECT_EQ(l.spacing, c.spacing);
@@ -112,7 +112,7 @@ TEST_P(ColumnLayoutTest, SpacingLastColumnAndStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ColumnLayoutTest,
+    Cols, ColumnLayoutTest,
     testing::Values(
         LayoutCase{"ThreeColumnsClampedToFive",
                    {Field("L", "10", ""), Field("L", "20", ""), Field("L", " 8", "")},
