@@ -147,7 +147,10 @@ TEST(FieldForeignFileTest, RefusedAndNothingWritten) {
   const std::string form = HeaderAndStamp();
   const std::vector<std::string> foreign = {Bytes(Field("  10", "a").ToBytes()) + form,
                                             form.substr(119, 119) + form.substr(0, 119), form.substr(0, 119),
-                                            std::string(300, 'x')};
+                                            std::string(300, 'x'),
+                                            // Shorter than one record: once taken for an empty
+                                            // file, and a new header written over it.
+                                            "Name, Phone\r\n", form.substr(0, 60)};
   for (const std::string& file : foreign) {
     Chain waiting;
     waiting.WriteSettings();

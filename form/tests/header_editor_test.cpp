@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "common/records/form_records.h"
+#include "dos/file_locks.h"
 #include "form/program.h"
 #include "form/tests/chain.h"
+#include "form/tests/form_fixture.h"
 
 namespace jex::form {
 namespace {
 
 using test_support::Chain;
+using test_support::HeaderAndStamp;
 
 const std::string kJex = "C:\\JEX\\";
 
@@ -245,7 +248,9 @@ TEST(HeaderForeignFileTest, RefusedAndNothingWritten) {
       Bytes(field.ToBytes()) + PhoneForm(),
       PhoneForm().substr(119, 119) + PhoneForm().substr(0, 119),
       PhoneForm().substr(0, 119),
-      std::string(300, 'x')};
+      std::string(300, 'x'),
+      // Shorter than one record: once taken for a new data base and written over.
+      "Name, Phone\r\n", PhoneForm().substr(0, 60)};
   for (const std::string& file : foreign) {
     Chain waiting;
     waiting.WriteSettings();
@@ -270,6 +275,22 @@ TEST(HeaderStartTest, EmptyMailboxStartsFieldDefinitions) {
     chain.Run(RunJex1, "", mailbox);
     EXPECT_EQ(chain.starts(), std::vector<std::string>{kJex + "JEX2"}) << mailbox;
   }
+}
+
+// Another program holding the form: the header editor says so, writes nothing and goes
+// back to the data base selection.
+TEST(HeaderStartTest, AFormInUseByAnotherProgramIsLeftAlone) {
+  Chain chain;
+  chain.WriteSettings();
+  chain.dir.Write("PHONE.USE", HeaderAndStamp());
+  dos::FileSystem fs(chain.dir.path());
+  dos::FileLocks other(fs);
+  ASSERT_TRUE(other.lock("PHONE.USE"));
+  chain.Run(RunJex1, "", "PHONE");
+  EXPECT_EQ(basic::LTrim(chain.Row(25)), "PHONE.USE is in use by another program - Press any key");
+  chain.Run(RunJex1, "x{Enter}{Enter}", "PHONE");
+  EXPECT_EQ(chain.starts(), std::vector<std::string>{kJex + "JEX0"});
+  EXPECT_EQ(chain.dir.Read("PHONE.USE"), HeaderAndStamp());
 }
 
 TEST(HeaderStartTest, WithoutSettingsTheDefaultsAreBlank) {

@@ -130,6 +130,11 @@ TEST(CheckDefinition, MarginStyleAndTheWholeRecord) {
   EXPECT_EQ(CheckPrintStyle(" ").fault, CheckFault::BadPrintStyle);
   EXPECT_EQ(CheckFormRecords(3).fault, CheckFault::TooFewFormRecords);
   EXPECT_TRUE(CheckFormRecords(4).ok());
+  EXPECT_TRUE(CheckFormFields(Form(), DefinitionKind::Inquiry).ok());
+  EXPECT_EQ(CheckFormFields({}, DefinitionKind::Report).fault, CheckFault::TooFewFormRecords);
+  const FormFields unlistable = {Field("N", " 4", "0 ", "DEFINE"), Field("L", "90", "  ")};
+  EXPECT_TRUE(CheckFormFields(unlistable, DefinitionKind::Report).ok());
+  EXPECT_EQ(CheckFormFields(unlistable, DefinitionKind::Inquiry).fault, CheckFault::TooFewFormRecords);
 
   const ProgramNames names{"SALES", "", {}};
   ReportDefinitionRecord r;

@@ -176,6 +176,8 @@ TEST(DefaultPrintList, CutAtTheLastWholeItem) {
   const FormFields wide(5, Field("L", "25", "  "));  // 26 positions each
   const FieldHeadingTable t(wide, HeadingWidthRule::Inquiry);
   EXPECT_EQ(DefaultPrintList(5, &t, kMaxInquiryWidth), "1,2,3");
+  const FormFields with_work = {Field("L", " 5", ""), Field("N", " 4", "0 ", "", "DEFINE"), Field("L", " 5", "")};
+  EXPECT_EQ(DefaultPrintList(3, nullptr, 0, &with_work), "1");
 }
 
 }  // namespace
