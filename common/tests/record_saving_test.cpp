@@ -83,7 +83,7 @@ struct LimitCase {
   int adds_before_limit;  // new records saved without the message
 };
 
-TEST(SaveRecord, TheRecordThatReachesTheAddLimitIsWrittenAndSetsAbort) {
+TEST(SaveRecord, AddLimitRecordIsWrittenAndAborts) {
   const LimitCase cases[] = {
       {"sized table, 5 records at start: the 100th new record", 5, jex::kSizedDefinitionIndex, 99},
       {"fixed table: the record that makes the count 100", 3, jex::kFixedDefinitionIndex, 96},

@@ -77,7 +77,7 @@ TEST_F(HeaderEditorTest, NewHeaderAcceptedFieldByField) {
   EXPECT_TRUE(chain.starts().empty());
 }
 
-TEST_F(HeaderEditorTest, QuitIsOnlyTypedTextAfterAHeaderCreatedFieldByField) {
+TEST_F(HeaderEditorTest, QuitIsTextAfterANewHeader) {
   Run("{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Q");
   EXPECT_TRUE(chain.starts().empty());
   EXPECT_EQ(chain.Row(24).substr(62), "Q");
@@ -119,7 +119,7 @@ struct CommandCase {
 
 class HeaderCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
-TEST_P(HeaderCommandTest, CommandLine) {
+TEST_P(HeaderCommandTest, Acts) {
   const CommandCase& c = GetParam();
   Chain chain;
   chain.WriteSettings();
@@ -193,7 +193,7 @@ TEST_F(HeaderEditorTest, PageDownSavesAndReturnsToTheCommandLine) {
   EXPECT_EQ(chain.Row(8).substr(27), "NEWPROG");
 }
 
-TEST_F(HeaderEditorTest, AllFieldsWithBlankProgramNameStartsSelection) {
+TEST_F(HeaderEditorTest, BlankProgramNameStartsSelection) {
   chain.dir.Write("PHONE.USE", PhoneForm());
   Run("a{Esc}{Enter}");
   EXPECT_EQ(chain.starts(), std::vector<std::string>{kJex + "JEX0"});
@@ -218,7 +218,7 @@ class HeaderRestoreTest : public ::testing::TestWithParam<RestoreCase> {};
 
 // The question waits for a key each time it is asked, sounds the tone only the first time,
 // and Left Arrow or "Q" leave it.
-TEST_P(HeaderRestoreTest, DeletedHeader) {
+TEST_P(HeaderRestoreTest, Restore) {
   const RestoreCase& c = GetParam();
   Chain chain;
   chain.WriteSettings();
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RestoreCase{"RestoredThenEnter", "Y{Enter}", "JEX2", true, 1}),
     [](const ::testing::TestParamInfo<RestoreCase>& info) { return info.param.name; });
 
-TEST(HeaderForeignFileTest, RefusedWithAMessageAndNothingWritten) {
+TEST(HeaderForeignFileTest, RefusedAndNothingWritten) {
   FieldDefinitionRecord field = FieldDefinitionRecord::Blank();
   field.key = "  10";
   const std::vector<std::string> foreign = {

@@ -185,7 +185,7 @@ BuiltinString::BuiltinString(BuiltinArgs b) : Expr(Kind::String), b_(std::move(b
 std::string_view BuiltinString::sval(Runtime& rt, std::string& buf) const {
   std::string a;
   switch (b_.fn) {
-    case Builtin::Chr: buf = Chr(IntArg(rt, b_, 0)); return buf;
+    case Builtin::Chr: buf.assign(1, Chr(IntArg(rt, b_, 0))); return buf;
     case Builtin::Hex: buf = Hex(NumArg(rt, b_, 0), b_.args[0]->kind == Kind::Integer); return buf;
     case Builtin::Oct: buf = Oct(NumArg(rt, b_, 0), b_.args[0]->kind == Kind::Integer); return buf;
     case Builtin::Lcase: buf = basic::LCase(StrArg(rt, b_, 0, a)); return buf;

@@ -29,7 +29,7 @@ struct FirstRunCase {
 
 class FirstRun : public ::testing::TestWithParam<FirstRunCase> {};
 
-TEST_P(FirstRun, WritesRecordOneWithTheDefaults) {
+TEST_P(FirstRun, WritesDefaults) {
   SetupDir dir;
   if (GetParam().before) dir.Write("JEXS.DAT", *GetParam().before);
   const tools::PlayResult play = dir.Play(kNewRecordThenLeave);
@@ -134,7 +134,7 @@ struct RestoreCase {
 
 class DeletedRecord : public ::testing::TestWithParam<RestoreCase> {};
 
-TEST_P(DeletedRecord, IsRestoredOnYesAndLeftForTheMenuOtherwise) {
+TEST_P(DeletedRecord, Restored) {
   SetupDir dir;
   SetupRecord record = SetupRecord::Defaults();
   record.deleted = "D";
