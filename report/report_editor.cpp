@@ -6,7 +6,7 @@
 #include "common/error_tone.h"
 #include "common/message_line.h"
 #include "common/print_at.h"
-#include "dos/error.h"
+#include "common/rounded_number.h"
 
 namespace jex::report {
 
@@ -40,14 +40,8 @@ const definition_editor::EditorStyle kReportStyle{
 // The margin typed: its value rounded halves to even; a number too large for the record
 // counts as out of range.
 long MarginValue(const std::string& text) {
-  double v = 0;
-  try {
-    v = basic::Val(text);
-  } catch (const dos::Error&) {
-    return -1;
-  }
-  v = basic::RoundHalfEven(v);
-  return v >= -32768 && v <= 32767 ? static_cast<long>(v) : -1;
+  const std::optional<int16_t> v = RoundedVal16(text);
+  return v ? *v : -1;
 }
 
 struct ListFieldPlace {

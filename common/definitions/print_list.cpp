@@ -3,7 +3,7 @@
 
 
 #include "common/definitions/definition_record.h"
-#include "common/definitions/stored_number.h"
+#include "common/rounded_number.h"
 
 namespace jex::definitions {
 
@@ -14,9 +14,7 @@ bool IsSeparator(char c) { return c == ',' || c == ';' || c == '/' || c == '?'; 
 }  // namespace
 
 int16_t ListItemNumber(std::string_view text) {
-  const double v = StoredNumber(text);
-  if (!(v >= -32768 && v <= 32767)) return 0;
-  return static_cast<int16_t>(v);
+  return RoundedVal16(text).value_or(0);
 }
 
 std::vector<PrintItem> ParsePrintList(std::string_view list) {
