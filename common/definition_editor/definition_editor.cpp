@@ -197,6 +197,47 @@ void DefinitionEditor::HelpBox(int field, const std::array<std::string_view, 4>&
   HelpBox("JEX Help - " + number, lines);
 }
 
+DefinitionEditor::Rule DefinitionEditor::ProgramNameField(std::string& name, char letter) {
+  if (mode_ == EditorMode::New && basic::RTrim(name).empty()) name = DefaultName(letter);
+  m_.screen.color(15, 1);
+  PrintAt(m_.screen, 8, 16, definitions::FixedWidth(name, 8));
+  std::string value = name;
+  const FieldEditResult result = Edit(2, 8, 16, value, FieldSpec{8});
+  name = definitions::FixedWidth(result.text, 8);
+  ClearMessageRow(m_.screen);
+  if (basic::RTrim(result.text).empty() && mode_ != EditorMode::Change) return Rule::Abandon;
+  // A name names the program's source, batch and include files: it must be a usable
+  // file name and clash with no other program of this data base.
+  const definitions::CheckResult check = CheckName(result.text);
+  if (!check.ok()) {
+    Refuse(check);
+    return Rule::Again;
+  }
+  return Rule::Accepted;
+}
+
+DefinitionEditor::Rule DefinitionEditor::ListEdit(int n, int row, std::string& list, definitions::ListField which,
+                                                  bool label_style, bool& summary, bool on) {
+  dos::Screen& screen = m_.screen;
+  context_.LiveListText = definitions::FixedWidth(list, 50);
+  summary = on;
+  ShowSummary();
+  screen.color(15, 1);
+  PrintAt(screen, row, 16, definitions::FixedWidth(list, 50));
+  context_.LiveListFlag = "y";
+  std::string value = list;
+  const FieldEditResult result = Edit(n, row, 16, value, FieldSpec{50});
+  context_.LiveListFlag = "n";
+  summary = false;
+  list = definitions::FixedWidth(result.text, 50);
+  const definitions::CheckResult check = definitions::CheckList(list, which, Lists(label_style));
+  if (!check.ok()) {
+    Refuse(check);
+    return Rule::Again;
+  }
+  return Rule::Accepted;
+}
+
 void DefinitionEditor::Refuse(const definitions::CheckResult& result) {
   ShowMessage(m_, result.message, MessageMode::Tone);
 }

@@ -59,6 +59,13 @@ class DefinitionEditor : public RecordCycle {
   FieldEditResult Edit(int n, int row, int col, std::string& value, const FieldSpec& spec);
   void HelpBox(std::string_view title, const std::array<std::string_view, 4>& lines);
   void HelpBox(int field, const std::array<std::string_view, 4>& lines);
+  // Field 02, the program name at row 8: a new record is offered DefaultName(letter); a
+  // blank name gives up a new record; a name that clashes is refused.
+  Rule ProgramNameField(std::string& name, char letter);
+  // A list field's edit at `row`, with `summary` on and the summary shown after each key,
+  // then the list's check.
+  Rule ListEdit(int n, int row, std::string& list, definitions::ListField which, bool label_style,
+                bool& summary, bool on);
   // The error tone and the message on row 25, waiting for a key.
   void Refuse(const definitions::CheckResult& result);
   // The program name check for the record in hand (its own record excluded).
