@@ -122,9 +122,20 @@ void DefinitionEditor::OpenForm() {
 void DefinitionEditor::StartPrompt() {
   ResetRecord();
   position_ = 0;
-  ClearFields();
+  ClearNumberScreen();
   HelpBox(1, style_.number_help);
   field_ = 1;
+}
+
+void DefinitionEditor::ClearNumberScreen() {
+  dos::Screen& screen = m_.screen;
+  screen.color(15, 1);
+  PrintAt(screen, 6, 24, std::string(4, ' '));
+  PrintAt(screen, 8, 16, std::string(8, ' '));
+  ClearFields();
+  PrintAt(screen, 24, 1, std::string(80, ' '));
+  ClearMessageRow(screen);
+  PrintAt(screen, 25, 3, "Enter Field Number, <N> for next, <PgUp>, <PgDn>, or <Esc/Enter> to exit");
 }
 
 FieldEditResult DefinitionEditor::EditNumber() {

@@ -47,7 +47,7 @@ class DefinitionEditor : public RecordCycle {
  protected:
   // The program's part.
   virtual void DrawLabels() = 0;           // the field labels, after the title box
-  virtual void ClearFields() = 0;          // blank the values and write the row-25 line
+  virtual void ClearFields() = 0;          // blank the values after the name (colour 15 on 1)
   virtual void ResetRecord() = 0;          // the record of the number prompt: all blank
   virtual std::string Key() const = 0;
   virtual void BeforeCommandLine() = 0;    // the screen the command line starts from
@@ -96,6 +96,8 @@ class DefinitionEditor : public RecordCycle {
 
   void Start();
   void OpenForm();
+  // The number prompt's screen: every value blank, the row-25 line.
+  void ClearNumberScreen();
 };
 
 }  // namespace jex::definition_editor
