@@ -28,8 +28,9 @@ struct HeadlessState {
   explicit HeadlessState(const HeadlessConfig& c)
       : clock(c.clock),
         script(ParseKeyScript(c.keys)),
-        printer_file(c.printer_file.empty() ? std::filesystem::absolute(c.cwd) / "LPT1.PRN"
-                                            : std::filesystem::absolute(c.printer_file)),
+        printer_file(c.printer_file.empty()                    ? std::filesystem::absolute(c.cwd) / "LPT1.PRN"
+                     : c.printer_file.native().starts_with('|') ? c.printer_file
+                                                                : std::filesystem::absolute(c.printer_file)),
         printer_failures(c.printer_failures),
         stop(c.stop),
         on_event(c.on_event),
@@ -155,16 +156,23 @@ class FilePrinter : public Printer {
   void write(std::string_view bytes) override {
     if (w_->printer_failures > 0) {
       --w_->printer_failures;
-      throw Error(25);
+      throw Error(kDeviceFault);
     }
-    // Opened for each write, as the device is: a named pipe with no reader is a device
-    // fault at once rather than a wait for ever, and one whose reader left is an error,
-    // not a SIGPIPE.
+    // A file or named pipe is opened for each write, as the device is: a named pipe with
+    // no reader is a device fault at once rather than a wait for ever, and one whose reader
+    // left is an error, not a SIGPIPE. A print command runs for the whole job.
+    if (w_->printer_file.native().starts_with('|')) {
+      if (!job_) job_ = std::make_unique<DevicePrinter>(w_->printer_file);
+      job_->write(bytes);
+      return;
+    }
     DevicePrinter(w_->printer_file).write(bytes);
   }
+  void end_job() override { job_.reset(); }
 
  private:
   std::shared_ptr<HeadlessState> w_;
+  std::unique_ptr<DevicePrinter> job_;  // the print command of this program run
 };
 
 class InProcessLauncher : public Launcher {

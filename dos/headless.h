@@ -29,7 +29,8 @@ struct HeadlessConfig {
   std::filesystem::path cwd = std::filesystem::current_path();
   std::filesystem::path program_dir;                   // default: cwd
   std::filesystem::path drive_c;                       // drive C:'s root; default: the host's
-  std::filesystem::path printer_file;                  // default: cwd / "LPT1.PRN"; appended to
+  std::filesystem::path printer_file;                  // default: cwd / "LPT1.PRN"; appended to;
+                                                       // "|command": a print command per program
   int printer_failures = 0;                            // next N printer writes raise Error(25)
   std::function<void(const std::string&)> on_event;   // each event as it happens
   // When set (from another thread), the run stops at the next key poll or clock step by

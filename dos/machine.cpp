@@ -21,6 +21,7 @@ Machine::Machine(Services services, std::filesystem::path cwd, std::filesystem::
     : owned_(std::move(services)),
       fs(std::move(cwd)),
       files(fs),
+      locks(fs),
       keyboard(Need(owned_.keyboard)),
       clock(Need(owned_.clock)),
       speaker(Need(owned_.speaker)),

@@ -10,6 +10,7 @@
 
 #include "dos/bios_area.h"
 #include "dos/error.h"
+#include "dos/file_locks.h"
 #include "dos/files.h"
 #include "dos/filesystem.h"
 #include "dos/screen.h"
@@ -46,6 +47,7 @@ class Machine {
   Screen screen;
   FileSystem fs;
   FileTable files;
+  FileLocks locks;  // the definition files this machine's running programs hold
   Keyboard& keyboard;
   Clock& clock;
   Speaker& speaker;

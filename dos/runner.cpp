@@ -34,12 +34,13 @@ RunResult Untrapped(Machine& m, int code) {
 RunResult RunOne(Machine& m, const ProgramFn& program) {
   RunResult r;
   r.programs = 1;
+  const size_t locks_before = m.locks.held();
   try {
     try {
       program(m);
       m.record("end");
     } catch (const std::bad_alloc&) {
-      throw Error(7);
+      throw Error(kOutOfMemory);
     }
   } catch (const HandOver& h) {
     m.record("start " + h.path);
@@ -55,6 +56,8 @@ RunResult RunOne(Machine& m, const ProgramFn& program) {
     r.programs = 1;
   }
   m.files.close_all();
+  m.locks.release_from(locks_before);
+  m.printer.end_job();
   return r;
 }
 

@@ -9,7 +9,7 @@ namespace dos {
 Screen::Screen() {}
 
 void Screen::check_cell(int row, int col) const {
-  if (row < 1 || row > rows_ || col < 1 || col > cols_) throw Error(5);
+  if (row < 1 || row > rows_ || col < 1 || col > cols_) throw Error(kIllegalFunctionCall);
 }
 
 const Cell& Screen::cell(int row, int col) const {
@@ -30,7 +30,7 @@ void Screen::put(int row, int col, uint8_t ch, uint8_t attr) {
 
 void Screen::set_mode(int cols, int rows) {
   if ((cols != 40 && cols != 80) || (rows != 25 && rows != 43 && rows != 50) || rows > display_rows_)
-    throw Error(5);
+    throw Error(kIllegalFunctionCall);
   if (cols == cols_ && rows == rows_) return;
   cols_ = cols;
   rows_ = rows;
@@ -46,7 +46,7 @@ void Screen::set_mode(int cols, int rows) {
 }
 
 void Screen::set_pages(int active, int visual) {
-  if (active < 0 || active >= pages() || visual < 0 || visual >= pages()) throw Error(5);
+  if (active < 0 || active >= pages() || visual < 0 || visual >= pages()) throw Error(kIllegalFunctionCall);
   Page& was = pages_[static_cast<size_t>(active_)];
   was.row = row_;
   was.col = col_;
@@ -61,7 +61,7 @@ void Screen::set_pages(int active, int visual) {
 }
 
 void Screen::copy_page(int from, int to) {
-  if (from < 0 || from >= pages() || to < 0 || to >= pages()) throw Error(5);
+  if (from < 0 || from >= pages() || to < 0 || to >= pages()) throw Error(kIllegalFunctionCall);
   pages_[static_cast<size_t>(to)].cells = pages_[static_cast<size_t>(from)].cells;
   ++version_;
 }
@@ -79,7 +79,7 @@ uint8_t Screen::make_attribute(int fg, int bg) {
 uint8_t Screen::attribute() const { return make_attribute(fg_, bg_); }
 
 void Screen::color(int fg, int bg) {
-  if (fg > 31 || bg > 15) throw Error(5);
+  if (fg > 31 || bg > 15) throw Error(kIllegalFunctionCall);
   if (fg >= 0) fg_ = fg;
   if (bg >= 0) bg_ = bg;
   ++version_;
@@ -94,7 +94,7 @@ void Screen::locate(int row, int col) {
 }
 
 void Screen::set_cursor_shape(int start, int stop) {
-  if (start < 0 || start > 31 || stop < 0 || stop > 31) throw Error(5);
+  if (start < 0 || start > 31 || stop < 0 || stop > 31) throw Error(kIllegalFunctionCall);
   cursor_start_ = start;
   cursor_stop_ = stop;
   ++version_;
@@ -211,7 +211,7 @@ void Screen::whole_window() {
 }
 
 void Screen::view_print(int top, int bottom) {
-  if (top < 1 || bottom > rows_ || top > bottom) throw Error(5);
+  if (top < 1 || bottom > rows_ || top > bottom) throw Error(kIllegalFunctionCall);
   top_ = top;
   bottom_ = bottom;
   window_set_ = true;

@@ -102,7 +102,7 @@ class Screen {
   // Scrolls rows top..bottom up by one, the freed row filled with blanks in `attr`.
   void scroll_up(int top, int bottom, uint8_t attr);
 
-  // VIEW PRINT top TO bottom (Error(5) when outside 1..25 or top > bottom); the cursor goes
+  // VIEW PRINT top TO bottom (Error(kIllegalFunctionCall) when outside 1..25 or top > bottom); the cursor goes
   // to the window's top row. view_print_reset() is VIEW PRINT alone: rows 1..24.
   void view_print(int top, int bottom);
   void view_print_reset();

@@ -5,12 +5,13 @@
 
 #include <string>
 
+#include "common/editor_mode.h"
 #include "common/field_editor.h"
 #include "common/record_file.h"
 #include "common/record_index.h"
 #include "dos/machine.h"
-#include "form/form_records.h"
-#include "form/suite_settings.h"
+#include "common/records/form_records.h"
+#include "common/records/settings_file.h"
 
 namespace jex::form {
 
@@ -47,9 +48,9 @@ class FormHeaderEditor {
   FormHeaderRecord header_;
   int position_ = 0;
   int field_ = 1;
-  std::string mode_;
-  std::string remembered_mode_;
-  std::string exit_code_;
+  EditorMode mode_ = EditorMode::None;
+  EditorMode remembered_mode_ = EditorMode::None;
+  FieldExit exit_ = FieldExit::Enter;
   std::string typed_;
   std::string abort_;
 };

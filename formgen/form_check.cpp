@@ -5,7 +5,8 @@
 #include <map>
 
 #include "basic/text.h"
-#include "formgen/source_parts.h"
+#include "common/variable_name.h"
+#include "gen/source_text.h"
 
 namespace jex::formgen {
 
@@ -52,7 +53,10 @@ std::optional<std::string> FormProblem(std::string_view db, const KeptFields& ke
     const std::string prompt = basic::LTrim(f.record.key);
     if (!f.letters() && !f.numeric())
       return "Prompt " + prompt + " has the type " + Quoted(f.record.type) + ", but a type must be L or N.";
-    if (!IsName(f.var)) return "Prompt " + prompt + ": variable name " + Quoted(f.var) + " is not a valid name.";
+    if (IsBasicKeyword(f.var))
+      return "Prompt " + prompt + ": variable name " + Quoted(f.var) + " is a QuickBASIC keyword.";
+    if (!IsVariableIdentifier(f.var))
+      return "Prompt " + prompt + ": variable name " + Quoted(f.var) + " is not a valid name.";
     if (NameOfTheProgram(f, &f == &key, db))
       return "Prompt " + prompt + ": the program uses the variable name " + Quoted(f.var) + " itself.";
     auto [at, fresh] = names.emplace(basic::UCase(f.var), prompt);
@@ -64,7 +68,7 @@ std::optional<std::string> FormProblem(std::string_view db, const KeptFields& ke
       return "Prompt " + prompt + " has the decimals " + Quoted(f.record.decimals) + "; use digits only.";
     // A whole number is kept as a 32-bit integer: ten digits could overflow it and end
     // the program.
-    if (f.numeric() && FieldTypeName(f.record) == "LONG" && std::stoi(length) > kLongDigits)
+    if (f.numeric() && gen::FieldTypeName(f.record) == "LONG" && std::stoi(length) > kLongDigits)
       return "Prompt " + prompt + ": a number without decimals holds at most 9 digits.";
   }
   if (!key.letters())

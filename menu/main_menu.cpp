@@ -7,7 +7,9 @@
 #include "basic/numbers.h"
 #include "basic/text.h"
 #include "common/active_name.h"
-#include "common/setup_record.h"
+#include "common/records/settings_file.h"
+#include "common/records/setup_record.h"
+#include "dos/extended_keys.h"
 #include "menu/menu_help_box.h"
 #include "menu/menu_screen.h"
 #include "menu/menu_text.h"
@@ -42,7 +44,7 @@ void MainMenu::Run() {
 }
 
 void MainMenu::ReadSettings() {
-  m_.files.open("jexs.dat", dos::FileMode::Random, kSettingsFile, kSettingsRecordLength);
+  m_.files.open(kSettingsOpenName, dos::FileMode::Random, kSettingsFile, kSettingsRecordLength);
   SettingsBytes bytes{};
   m_.files.get(kSettingsFile, 1, bytes);
   const SetupRecord setup = SetupRecord::FromBytes(bytes);
@@ -82,8 +84,8 @@ std::string MainMenu::WaitForKey() {
 bool MainMenu::HandleKey(const std::string& key) {
   if (key.size() == 2) {
     const uint8_t scan = static_cast<uint8_t>(key[1]);
-    if (scan == 72 || scan == 73) --option_;
-    if (scan == 80 || scan == 81) ++option_;
+    if (scan == dos::kScanUp || scan == dos::kScanPgUp) --option_;
+    if (scan == dos::kScanDown || scan == dos::kScanPgDn) ++option_;
     if (option_ == 0) option_ = kOptions;
     if (option_ == kOptions + 1) option_ = 1;
     return false;

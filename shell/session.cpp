@@ -90,7 +90,7 @@ int Session::run_parsed(const ParsedLine& line) {
   } catch (const fs::filesystem_error&) {
     screen_.line(msg::kAccessDenied);
   } catch (const std::exception&) {
-    screen_.line(dos::ErrorMessage(51));  // "Internal error"
+    screen_.line(dos::ErrorMessage(dos::kInternalError));  // "Internal error"
   }
   return status_;
 }
@@ -158,6 +158,13 @@ void Session::run_in_process(dos::ProgramFn program, const std::string& command_
   dos::RunResult result = dos::RunChain(
       m_, std::move(program), [this](dos::Machine&, const std::string& path) { return resolve_hand_over(path); });
   if (result.keys_exhausted) throw dos::KeysExhausted{true};
+  if (result.stopped_at_limit) {
+    // Programs that only ever start each other end here, and say so.
+    constexpr int kOutOfMemory = 7;
+    dos::ReportUntrappedError(m_, kOutOfMemory);
+    m_.record("error 7 " + dos::ErrorMessage(kOutOfMemory));
+    result.status = 1;
+  }
   status_ = result.status;
 }
 
@@ -178,7 +185,7 @@ dos::ProgramFn Session::resolve_hand_over(const std::string& path) {
   return [this, file](dos::Machine& m) {
     m.present();
     HostResult result = options_.start_host(m, HostCommand{file, m.command_line, m.fs.cwd(), {}, {}});
-    if (!result.started) throw dos::Error(53);
+    if (!result.started) throw dos::Error(dos::kFileNotFound);
     if (result.status != 0) throw dos::ProgramEnd{result.status};
   };
 }

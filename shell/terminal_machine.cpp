@@ -33,7 +33,8 @@ class ShellTerminalMachine : public dos::Machine {
     environment = dos::HostEnvironment();
     fs.set_drive_root(dos::HostDriveRoot());
   }
-  ~ShellTerminalMachine() override { session_->end(); }
+  // The interpreter's last screen stays in the terminal, as at a DOS prompt.
+  ~ShellTerminalMachine() override { session_->end(true); }
   void present() override { session_->present(); }
   void lend_terminal(const std::function<void()>& child) override { session_->lend(child); }
 

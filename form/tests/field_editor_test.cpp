@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "form/form_file.h"
+#include "common/records/form_file.h"
 #include "form/program.h"
 #include "form/tests/chain.h"
 #include "form/tests/form_fixture.h"
@@ -45,7 +45,7 @@ std::string NewNumberField(std::string number) {
   return number + "{Enter}3{Enter}5{Enter}20{Enter}Amount{Enter}amt{Enter}N{Enter}6{Enter}2{Enter}{Enter}{Enter}";
 }
 
-TEST_F(FieldEditorTest, NewDataBaseAsksTheNameAndStartsTheHeaderEditor) {
+TEST_F(FieldEditorTest, NewDataBaseAsksTheNameThenJex1) {
   Run("PHONE{Enter}", "");
   EXPECT_EQ(chain.Mailbox(), "PHONE");
   EXPECT_TRUE(chain.dir.Exists("PHONE.USE"));
@@ -67,6 +67,23 @@ TEST_F(FieldEditorTest, NamePromptRefusesBadNames) {
   EXPECT_EQ(chain.Mailbox(), "");
 }
 
+// A data base named like the settings would make JEXS.USE and, generated, JEXS.DAT over the
+// settings: refused before any file is made.
+TEST_F(FieldEditorTest, NamePromptRefusesTheSuitesNames) {
+  Run("JEXS{Enter}", "");
+  EXPECT_EQ(chain.tones(), 1);
+  EXPECT_NE(chain.Row(25).find("JEXS is reserved for a device or a file of the suite"), std::string::npos);
+  EXPECT_FALSE(chain.dir.Exists("JEXS.USE"));
+  EXPECT_TRUE(chain.starts().empty());
+}
+
+// A name from the mailbox that fails the check is asked for again instead of being taken.
+TEST_F(FieldEditorTest, MailboxNameThatFailsTheCheckIsAskedFor) {
+  Run("", "PRINTER");
+  EXPECT_FALSE(chain.dir.Exists("PRINTER.USE"));
+  EXPECT_NE(chain.Row(7).find("Enter Data Base Name"), std::string::npos) << chain.Row(7);
+}
+
 TEST_F(FieldEditorTest, NewFieldRecordIsAppended) {
   WriteForm({});
   Run(NewNumberField("10"));
@@ -85,6 +102,18 @@ TEST_F(FieldEditorTest, NewFieldRecordIsAppended) {
   EXPECT_EQ(f.report_title, "Amount" + std::string(19, ' '));  // n = 6 + 2 + 2
   EXPECT_EQ(f.deleted_flag, ' ');
   EXPECT_EQ(Help(), "\xDA\xC4\xC4[JEX Help - <>]");
+}
+
+// After "AUTO" the prompt-number field shows the number looked up, through the new
+// record's fields and at its command line.
+TEST_F(FieldEditorTest, AutoShowsThePromptNumber) {
+  // Field 9 (decimals) is skipped for a letters field: nine fields, then the command line.
+  for (const char* keys : {"AUTO{Enter}", "AUTO{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                                          "{Enter}{Enter}"}) {
+    WriteForm({});
+    Run(keys);
+    EXPECT_EQ(Value(6, 4), " 10 ") << keys;
+  }
 }
 
 TEST_F(FieldEditorTest, AutoSequencingNumbersAndPlacesThePrompts) {
@@ -114,11 +143,14 @@ TEST_F(FieldEditorTest, AutoSequencingNumbersAndPlacesThePrompts) {
 
 // A file whose records 1 and 2 are not a form's header and stamp gets no field records:
 // the tone, a row-25 message that waits for a key, then data base selection.
-TEST(FieldForeignFileTest, RefusedWithAMessageAndNothingWritten) {
+TEST(FieldForeignFileTest, RefusedAndNothingWritten) {
   const std::string form = HeaderAndStamp();
   const std::vector<std::string> foreign = {Bytes(Field("  10", "a").ToBytes()) + form,
                                             form.substr(119, 119) + form.substr(0, 119), form.substr(0, 119),
-                                            std::string(300, 'x')};
+                                            std::string(300, 'x'),
+                                            // Shorter than one record: once taken for an empty
+                                            // file, and a new header written over it.
+                                            "Name, Phone\r\n", form.substr(0, 60)};
   for (const std::string& file : foreign) {
     Chain waiting;
     waiting.WriteSettings();
@@ -205,7 +237,7 @@ struct HandOverCase {
 
 class FieldHandOverTest : public ::testing::TestWithParam<HandOverCase> {};
 
-TEST_P(FieldHandOverTest, StartsTheProgram) {
+TEST_P(FieldHandOverTest, Starts) {
   Chain chain;
   chain.WriteSettings();
   chain.dir.Write("PHONE.USE", HeaderAndStamp() + Bytes(Field("  10", "name").ToBytes()));
@@ -319,7 +351,7 @@ class CommandLetterTest : public ::testing::TestWithParam<LetterCase> {};
 
 // "N" and "B" step at once, "N" in the prompt-number field steps from the start, and "9"
 // on a letters field is not taken for a step of an arrow, however the record was reached.
-TEST_P(CommandLetterTest, StepsAndFieldNine) {
+TEST_P(CommandLetterTest, Steps) {
   const LetterCase& c = GetParam();
   Chain chain;
   chain.WriteSettings();
@@ -337,8 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LetterCase{"Back", "20{Enter}B", "  10", "JEX Help - <>"},
                     LetterCase{"NextFromThePromptField", "n{Enter}n", "  20", "JEX Help - <>"},
                     LetterCase{"NextAtTheEnd", "30{Enter}n{Enter}", "    ", "JEX Help - 01"},
-                    LetterCase{"NineAfterUpInThePromptField", "10{Up}9{Enter}", "  10", "JEX Help - <>"},
-                    LetterCase{"NineAfterDownInThePromptField", "10{Down}9{Enter}", "  10", "JEX Help - <>"}),
+                    LetterCase{"NineAfterUpInPromptField", "10{Up}9{Enter}", "  10", "JEX Help - <>"},
+                    LetterCase{"NineAfterDownInPromptField", "10{Down}9{Enter}", "  10", "JEX Help - <>"}),
     [](const ::testing::TestParamInfo<LetterCase>& info) { return info.param.name; });
 
 TEST_F(FieldEditorTest, CommandLineFieldNumbers) {
@@ -414,7 +446,7 @@ struct RuleCase {
 
 class FieldRuleTest : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(FieldRuleTest, RefusalsAndAcceptances) {
+TEST_P(FieldRuleTest, Rules) {
   Chain chain;
   chain.WriteSettings();
   chain.dir.Write("PHONE.USE", HeaderAndStamp() + Bytes(Field("  90", "taken").ToBytes()));

@@ -10,7 +10,7 @@ namespace {
 using test_support::Field;
 using test_support::Kept;
 
-KeptFields Form(std::vector<form::FieldDefinitionRecord> records) {
+KeptFields Form(std::vector<FieldDefinitionRecord> records) {
   KeptFields kept;
   for (const auto& r : records) kept.fields.push_back(Kept(r));
   return kept;
@@ -19,51 +19,58 @@ KeptFields Form(std::vector<form::FieldDefinitionRecord> records) {
 TEST(FormCheck, Problems) {
   struct Case {
     std::string name, db;
-    std::vector<form::FieldDefinitionRecord> fields;
+    std::vector<FieldDefinitionRecord> fields;
     std::string problem;  // "" none
   };
   const Case cases[] = {
       {"the phone form", "phone", test_support::PhoneFields(), ""},
       {"a name beginning with a digit", "1phone", test_support::PhoneFields(),
        "The data base name 1PHONE must begin with a letter."},
-      {"a numeric key", "phone", {Field(10, "num", "N", "4 ", "0 "), Field(20, "name")},
+      {"a numeric key", "phone", {Field(10, "num", "N", "4 ", "0 "), Field(20, "who")},
        "The first prompt (10) becomes the index: it must be of type L."},
-      {"another type", "phone", {Field(10, "name"), Field(20, "x", "X")},
+      {"another type", "phone", {Field(10, "who"), Field(20, "x", "X")},
        "Prompt 20 has the type \"X\", but a type must be L or N."},
-      {"a blank in a name", "phone", {Field(10, "name"), Field(20, "my var")},
+      {"a blank in a name", "phone", {Field(10, "who"), Field(20, "my var")},
        "Prompt 20: variable name \"my var\" is not a valid name."},
-      {"a blank name", "phone", {Field(10, "name"), Field(20, "")},
+      {"a blank name", "phone", {Field(10, "who"), Field(20, "")},
        "Prompt 20: variable name \"\" is not a valid name."},
-      {"a name beginning with a digit", "phone", {Field(10, "name"), Field(20, "1st")},
+      {"a name beginning with a digit", "phone", {Field(10, "who"), Field(20, "1st")},
        "Prompt 20: variable name \"1st\" is not a valid name."},
-      {"the same name twice, in any case", "phone", {Field(10, "name"), Field(20, "NAME")},
-       "Prompts 10 and 20 have the same variable name \"NAME\"."},
-      {"a length with a letter", "phone", {Field(10, "name", "L", "5x")},
+      // The field definitions editor's rule, for a form another tool wrote.
+      {"a keyword", "phone", {Field(10, "who"), Field(20, "data")},
+       "Prompt 20: variable name \"data\" is a QuickBASIC keyword."},
+      {"a keyword as the key", "phone", {Field(10, "Name"), Field(20, "tel")},
+       "Prompt 10: variable name \"Name\" is a QuickBASIC keyword."},
+      {"a function name", "phone", {Field(10, "who"), Field(20, "fnTax", "N", "5 ", "2 ")},
+       "Prompt 20: variable name \"fnTax\" is not a valid name."},
+      {"the same name twice, in any case", "phone", {Field(10, "who"), Field(20, "WHO")},
+       "Prompts 10 and 20 have the same variable name \"WHO\"."},
+      {"a length with a letter", "phone", {Field(10, "who", "L", "5x")},
        "Prompt 10 has the length \"5x\"; use a number from 1 to 99."},
-      {"a length of 0", "phone", {Field(10, "name", "L", "0 ")},
+      {"a length of 0", "phone", {Field(10, "who", "L", "0 ")},
        "Prompt 10 has the length \"0 \"; use a number from 1 to 99."},
-      {"negative decimals", "phone", {Field(10, "name"), Field(20, "n", "N", "5 ", "-1")},
+      {"negative decimals", "phone", {Field(10, "who"), Field(20, "n", "N", "5 ", "-1")},
        "Prompt 20 has the decimals \"-1\"; use digits only."},
-      {"the status member's name", "phone", {Field(10, "name"), Field(20, "STS")},
+      {"the status member's name", "phone", {Field(10, "who"), Field(20, "STS")},
        "Prompt 20: the program uses the variable name \"STS\" itself."},
-      {"the index's record number as the key", "phone", {Field(10, "recnum"), Field(20, "name")},
+      {"the index's record number as the key", "phone", {Field(10, "recnum"), Field(20, "who")},
        "Prompt 10: the program uses the variable name \"recnum\" itself."},
-      {"a number named like the program's mode", "phone", {Field(10, "name"), Field(20, "mode", "N", "2 ", "0 ")},
+      {"a number named like the program's mode", "phone", {Field(10, "who"), Field(20, "mode", "N", "2 ", "0 ")},
        "Prompt 20: the program uses the variable name \"mode\" itself."},
-      {"a text named like the program's mode passes", "phone", {Field(10, "name"), Field(20, "mode")}, ""},
-      {"a number named like the input function", "phone", {Field(10, "name"), Field(20, "GetInput", "N", "2 ", "0 ")},
+      {"a text named like the program's mode passes", "phone", {Field(10, "who"), Field(20, "mode")}, ""},
+      {"a number named like the input function", "phone", {Field(10, "who"), Field(20, "GetInput", "N", "2 ", "0 ")},
        "Prompt 20: the program uses the variable name \"GetInput\" itself."},
-      {"a number named like a constant", "phone", {Field(10, "name"), Field(20, "true", "N", "2 ", "0 ")},
+      {"a number named like a constant", "phone", {Field(10, "who"), Field(20, "true", "N", "2 ", "0 ")},
        "Prompt 20: the program uses the variable name \"true\" itself."},
-      {"a number named like the data base", "phone", {Field(10, "name"), Field(20, "Phone", "N", "2 ", "0 ")},
+      {"a number named like the data base", "phone", {Field(10, "who"), Field(20, "Phone", "N", "2 ", "0 ")},
        "Prompt 20: the program uses the variable name \"Phone\" itself."},
-      {"a text named like the data base passes", "phone", {Field(10, "name"), Field(20, "phone")}, ""},
-      {"blank decimals of a number pass", "phone", {Field(10, "name"), Field(20, "n", "N", "5 ", "  ")}, ""},
-      {"a whole number of 10 digits", "phone", {Field(10, "name"), Field(20, "n", "N", "10", "0 ")},
+      {"a text named like the data base passes", "phone", {Field(10, "who"), Field(20, "phone")}, ""},
+      {"blank decimals of a number pass", "phone", {Field(10, "who"), Field(20, "n", "N", "5 ", "  ")}, ""},
+      {"a whole number of 10 digits", "phone", {Field(10, "who"), Field(20, "n", "N", "10", "0 ")},
        "Prompt 20: a number without decimals holds at most 9 digits."},
-      {"a whole number of 9 digits passes", "phone", {Field(10, "name"), Field(20, "n", "N", "9 ", "0 ")}, ""},
-      {"10 digits with decimals pass", "phone", {Field(10, "name"), Field(20, "n", "N", "10", "2 ")}, ""},
-      {"a lower-case type passes", "phone", {Field(10, "name", "l"), Field(20, "n", "n", "5 ", "0 ")}, ""},
+      {"a whole number of 9 digits passes", "phone", {Field(10, "who"), Field(20, "n", "N", "9 ", "0 ")}, ""},
+      {"10 digits with decimals pass", "phone", {Field(10, "who"), Field(20, "n", "N", "10", "2 ")}, ""},
+      {"a lower-case type passes", "phone", {Field(10, "who", "l"), Field(20, "n", "n", "5 ", "0 ")}, ""},
   };
   for (const Case& c : cases) {
     KeptFields kept = Form(c.fields);

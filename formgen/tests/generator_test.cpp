@@ -28,6 +28,19 @@ TEST_F(GeneratorTest, NoActiveDataBase) {
   EXPECT_FALSE(run.dir.Exists("PHONE.BAT"));
 }
 
+// A name from the mailbox that fails the name check is none: JEXS would have made JEXS.DAT
+// (the settings) the new program's data file and JEXS.BAT beside it.
+TEST_F(GeneratorTest, MailboxNameOfTheSuiteIsNoActiveDataBase) {
+  for (const char* name : {"JEXS", "PRINTER", "../x"}) {
+    SCOPED_TRACE(name);
+    GeneratorRun named;
+    named.Run("x", name);
+    EXPECT_EQ(named.Row(22).substr(6, 66), "JEX cannot proceed!  A file has not been selected with Option (1).");
+    EXPECT_FALSE(named.dir.Exists("JEXS.BAT"));
+    EXPECT_FALSE(named.dir.Exists("PRINTER.BAT"));
+  }
+}
+
 TEST_F(GeneratorTest, WarningBoxAndItsRefusal) {
   run.Run("x");
   EXPECT_EQ(run.Row(2).substr(24), "          Jexforge");
@@ -47,18 +60,18 @@ TEST_F(GeneratorTest, WarningBoxAndItsRefusal) {
 TEST_F(GeneratorTest, RefusedFormsLeaveEarlierOutputs) {
   struct Case {
     std::string name;
-    std::vector<form::FieldDefinitionRecord> fields;
+    std::vector<FieldDefinitionRecord> fields;
     std::string line1;
   };
-  form::FieldDefinitionRecord deleted = Field(20, "tel");
+  FieldDefinitionRecord deleted = Field(20, "tel");
   deleted.deleted_flag = 'D';
   const Case cases[] = {
-      {"one field", {Field(10, "name")}, "You have not entered the minimum number of prompts in Option one. "},
+      {"one field", {Field(10, "who")}, "You have not entered the minimum number of prompts in Option one. "},
       {"no kept field", {Field(10, "a", "L", "5 ", "  ", "DEFINE"), deleted},
        "You have not entered the minimum number of prompts in Option one. "},
-      {"a numeric key", {Field(10, "n", "N", "4 ", "0 "), Field(20, "name")},
+      {"a numeric key", {Field(10, "n", "N", "4 ", "0 "), Field(20, "who")},
        "The first prompt (10) becomes the index: it must be of type L."},
-      {"a bad variable name", {Field(10, "name"), Field(20, "my var")},
+      {"a bad variable name", {Field(10, "who"), Field(20, "my var")},
        "Prompt 20: variable name \"my var\" is not a valid name."},
   };
   for (const Case& c : cases) {
@@ -78,7 +91,7 @@ TEST_F(GeneratorTest, RefusedFormsLeaveEarlierOutputs) {
 
 // Extensions that would make the source or the new program's data file overwrite
 // another file of the data base stop the run before anything is written.
-TEST_F(GeneratorTest, ExtensionsThatTakeAnotherFilesNameAreRefused) {
+TEST_F(GeneratorTest, ExtensionsOfOtherFilesAreRefused) {
   const struct {
     std::string data, source, line1;
   } cases[] = {
@@ -96,7 +109,9 @@ TEST_F(GeneratorTest, ExtensionsThatTakeAnotherFilesNameAreRefused) {
     r.source_name = "PHONE." + c.source;
     for (const char* name : {"PHONE.US1", "PHONE.BAT"}) r.dir.Write(name, "earlier");
     r.Run("{Enter}x");
-    EXPECT_EQ(r.Row(21).substr(5, 24), "\xDA\xC4\xC4[ JEX - Setup Error ]") << c.line1;
+    // The title fits the frame: its corner stands over the sides' column 73.
+    EXPECT_EQ(r.Row(21).substr(5, 68), "\xDA\xC4\xC4[JEX - Setup Error]" + std::string(45, '\xC4') + "\xBF") << c.line1;
+    EXPECT_EQ(r.Row(22)[72], '\xB3') << c.line1;
     EXPECT_EQ(r.Row(22).substr(6, c.line1.size()), c.line1);
     EXPECT_TRUE(r.HasEvent("tone 37 1")) << c.line1;
     for (const char* name : {"PHONE.US1", "PHONE.BAT"}) EXPECT_EQ(r.dir.Read(name), "earlier") << c.line1;
@@ -225,10 +240,10 @@ TEST(ProgressBar, GrowsWithTheShareWrittenUpToItsWidth) {
   const Case cases[] = {{0, 1000, 0},    {1, 1000, 0},      {500, 1000, 21},  {1000, 1000, 42},
                         {999, 1000, 42}, {1300, 1000, 42},  {30000, 1000, 42}, {119, 1000, 5}};
   for (const Case& c : cases)
-    EXPECT_EQ(ProgressBarCells(c.lines, 1.0f / static_cast<float>(c.estimate)), c.cells) << c.lines;
+    EXPECT_EQ(gen::ProgressBarCells(c.lines, 1.0f / static_cast<float>(c.estimate)), c.cells) << c.lines;
 }
 
-TEST_F(GeneratorTest, OtherErrorsShowTheTrapAndStartTheReportEditor) {
+TEST_F(GeneratorTest, OtherErrorsTrapAndStartJex4) {
   std::filesystem::create_directory(run.dir.path() / "PHONE.Q&Z");
   run.Run("{Enter}{Enter}");
   EXPECT_EQ(run.Row(1), "error  75");

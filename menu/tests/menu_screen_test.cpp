@@ -21,7 +21,7 @@ class MenuScreenTest : public ::testing::Test {
   MenuDir dir_;
 };
 
-TEST_F(MenuScreenTest, TitleItemsAndShadowsInTheirCellsAndColours) {
+TEST_F(MenuScreenTest, TitleItemsAndShadows) {
   const dos::Screen s = dir_.Run("").screen;
   EXPECT_EQ(RowText(s, 2, 25, 53), "          Jexforge           ");
   EXPECT_EQ(RowText(s, 3, 25, 53), " Version 2.1 - Release 02/95 ");
@@ -67,7 +67,7 @@ TEST_F(MenuScreenTest, HelpBoxOfEachOptionFramedOnRows18To23) {
     SCOPED_TRACE(option);
     const dos::Screen s = dir_.Run(moves[option - 1]).screen;
     ASSERT_EQ(HighlightedOption(s), option);
-    const HelpText& help = kHelpTexts[option - 1];
+    const MenuHelpText& help = kHelpTexts[option - 1];
     EXPECT_EQ(RowText(s, 18, 6, 73),
               "\xDA\xC4\xC4[" + std::string(help.title) + "]" + std::string(49, '\xC4') + "\xBF");
     for (int i = 0; i < 4; ++i) {
@@ -110,7 +110,7 @@ TEST_F(MenuScreenTest, ActiveFileLineCentredOnRow15) {
     int col;
   } cases[] = {{"A", 28},        {"AB", 28},       {"ABC", 27},      {"ABCD", 26},
                {"PHONE", 26},    {"ABCDEF", 26},   {"ABCDEFG", 25},  {"ABCDEFGH", 24},
-               {"AB  ", 28},     {" AB", 27}};
+               {"AB  ", 28}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const dos::Screen s = dir_.Run("", c.name).screen;
@@ -124,8 +124,9 @@ TEST_F(MenuScreenTest, ActiveFileLineCentredOnRow15) {
   }
 }
 
+// A name that fails the data base name check counts as none.
 TEST_F(MenuScreenTest, BlankActiveNameShowsNoLine) {
-  for (const std::string name : {"", "   "}) {
+  for (const std::string name : {"", "   ", " AB", "JEXS"}) {
     const dos::Screen s = dir_.Run("", name).screen;
     EXPECT_EQ(RowText(s, 15), std::string(80, ' '));
     for (int col = 1; col <= 80; ++col) ASSERT_EQ(s.cell(15, col).attr, kOnBlue);

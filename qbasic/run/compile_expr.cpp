@@ -100,6 +100,31 @@ ExprPtr Binary(qb::Op op, Kind k, ExprPtr a, ExprPtr b) {
   }
 }
 
+template <class Cmp>
+ExprPtr FixedCompareOf(PlacePtr a, PlacePtr b) {
+  return std::make_unique<FixedCompare<Cmp>>(std::move(a), std::move(b));
+}
+
+// A comparison of two STRING * n variables, elements or members, made in their storage;
+// null for any other operands (and when the second place may run user code, which could
+// change the first one's bytes).
+ExprPtr InPlaceCompare(Compiler& c, const qb::Expr& e) {
+  auto fixed = [](const qb::Expr& x) { return x.kind == qb::ExprKind::Var && KindOf(x.type) == Kind::Fixed; };
+  if (!fixed(e.args[0]) || !fixed(e.args[1])) return nullptr;
+  PlacePtr b = c.place(e.args[1]);
+  if (b->calls) return nullptr;
+  PlacePtr a = c.place(e.args[0]);
+  switch (e.op) {
+    case qb::Op::Eq: return FixedCompareOf<EqCmp>(std::move(a), std::move(b));
+    case qb::Op::Ne: return FixedCompareOf<NeCmp>(std::move(a), std::move(b));
+    case qb::Op::Lt: return FixedCompareOf<LtCmp>(std::move(a), std::move(b));
+    case qb::Op::Gt: return FixedCompareOf<GtCmp>(std::move(a), std::move(b));
+    case qb::Op::Le: return FixedCompareOf<LeCmp>(std::move(a), std::move(b));
+    case qb::Op::Ge: return FixedCompareOf<GeCmp>(std::move(a), std::move(b));
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 ExprPtr Compiler::load(PlacePtr p, uint32_t fixed_len) {
@@ -158,15 +183,15 @@ ArrayRef Compiler::array(const qb::Expr& e) {
 ExprPtr Compiler::convert(ExprPtr a, qb::TypeRef to) {
   Kind k = KindOf(to);
   if (k == Kind::String) {
-    if (a->kind != Kind::String) throw dos::Error(13);
+    if (a->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
     return a;
   }
   if (k == Kind::Fixed) {
-    if (a->kind != Kind::String) throw dos::Error(13);
+    if (a->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
     return std::make_unique<ToFixedLength>(to.extent, std::move(a));
   }
   if (k == Kind::Record) throw ModelError("conversion to a record");
-  if (a->kind == Kind::String) throw dos::Error(13);
+  if (a->kind == Kind::String) throw dos::Error(dos::kTypeMismatch);
   if (a->kind == k) return a;
   if (IsIntegral(k)) return std::make_unique<ToIntegral>(k, std::move(a));
   return std::make_unique<ToFloat>(k, std::move(a));
@@ -175,7 +200,7 @@ ExprPtr Compiler::convert(ExprPtr a, qb::TypeRef to) {
 ExprPtr Compiler::expr_as(const qb::Expr& e, Kind kind) {
   ExprPtr x = expr(e);
   if (kind == Kind::String) {
-    if (x->kind != Kind::String) throw dos::Error(13);
+    if (x->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
     return x;
   }
   qb::TypeRef t;
@@ -265,6 +290,7 @@ ExprPtr Compiler::expr(const qb::Expr& e) {
     }
     case qb::ExprKind::Binary: {
       if (e.args.size() != 2) throw ModelError("binary operator without two operands");
+      if (ExprPtr in_place = InPlaceCompare(*this, e)) return in_place;
       return Binary(e.op, ValueKind(k), expr(e.args[0]), expr(e.args[1]));
     }
     case qb::ExprKind::Convert:
@@ -304,7 +330,7 @@ ExprPtr Compiler::expr(const qb::Expr& e) {
 }
 
 void StoreInto(Runtime& rt, const Place& p, double v) {
-  if (!IsNumeric(p.kind)) throw dos::Error(13);
+  if (!IsNumeric(p.kind)) throw dos::Error(dos::kTypeMismatch);
   double c = ConvertNumber(v, p.kind);
   StoreNumber(p.bytes(rt), p.kind, c);
 }
@@ -315,7 +341,7 @@ void AssignString(Runtime& rt, const Place& p, std::string_view v) {
   } else if (p.kind == Kind::Fixed) {
     AssignFixed(p.bytes(rt), p.size, v);
   } else {
-    throw dos::Error(13);
+    throw dos::Error(dos::kTypeMismatch);
   }
 }
 

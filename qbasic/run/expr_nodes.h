@@ -19,6 +19,7 @@ class IntLiteral : public IntExpr {
  public:
   IntLiteral(Kind k, int32_t v) : IntExpr(k), v_(v) {}
   int32_t ival(Runtime&) const override { return v_; }
+  int32_t value() const { return v_; }
 
  private:
   int32_t v_;
@@ -50,6 +51,7 @@ class LoadIntegral : public IntExpr {
  public:
   explicit LoadIntegral(At at) : IntExpr(Wide ? Kind::Long : Kind::Integer), at_(at) {}
   int32_t ival(Runtime& rt) const override { return Wide ? LoadI32(at_.at(rt)) : LoadI16(at_.at(rt)); }
+  const At& at() const { return at_; }
 
  private:
   At at_;
@@ -161,36 +163,90 @@ class ToFixedLength : public Expr {
 
 // ---------------------------------------------------------------- operators
 
+struct AddOp { static int64_t apply(int64_t x, int64_t y) { return x + y; } };
+
+// An operand of the integer operators and comparisons. A literal or a plain module
+// INTEGER / LONG variable is read in place, without a call (a literal's value is kept
+// here), and so is the sum of two such (the subscript i + gap); anything else is
+// evaluated as a node.
+class IntOperand {
+ public:
+  explicit IntOperand(ExprPtr e);
+  IntOperand(const IntOperand&) = delete;
+  IntOperand& operator=(const IntOperand&) = delete;
+  int32_t get(Runtime& rt) const {
+    if (!first_.at) return e_->ival(rt);
+    if (!second_.at) [[likely]]
+      return first_.get();
+    int64_t sum = AddOp::apply(first_.get(), second_.get());
+    return sum_kind_ == Kind::Integer ? CheckInteger(sum) : CheckLong(sum);
+  }
+  bool calls() const { return e_->calls; }
+
+ private:
+  struct InPlace {
+    const uint8_t* at = nullptr;
+    bool wide = false;
+    int32_t get() const { return wide ? LoadI32(at) : LoadI16(at); }
+  };
+  ExprPtr e_;
+  InPlace first_, second_;  // second_: the other term of a sum
+  Kind sum_kind_ = Kind::Long;
+  uint8_t literal_[4] = {};
+};
+
 // Integer arithmetic computed in 64 bits, then checked against the result kind.
 template <class Op>
 class IntBinary : public IntExpr {
  public:
   IntBinary(Kind k, ExprPtr a, ExprPtr b) : IntExpr(k), a_(std::move(a)), b_(std::move(b)) {
-    calls = a_->calls || b_->calls;
+    calls = a_.calls() || b_.calls();
   }
   int32_t ival(Runtime& rt) const override {
-    int64_t x = a_->ival(rt);
-    int64_t y = b_->ival(rt);
+    int64_t x = a_.get(rt);
+    int64_t y = b_.get(rt);
     int64_t r = Op::apply(x, y);
     return kind == Kind::Integer ? CheckInteger(r) : CheckLong(r);
   }
+  const IntOperand& a() const { return a_; }
+  const IntOperand& b() const { return b_; }
 
  private:
-  ExprPtr a_, b_;
+  IntOperand a_, b_;
 };
 
-struct AddOp { static int64_t apply(int64_t x, int64_t y) { return x + y; } };
+inline IntOperand::IntOperand(ExprPtr e) : e_(std::move(e)) {
+  const Expr* x = e_.get();
+  if (auto* lit = dynamic_cast<const IntLiteral*>(x)) {
+    StoreI32(literal_, lit->value());
+    first_ = {literal_, true};
+  } else if (auto* i = dynamic_cast<const LoadInteger<GlobalAt>*>(x)) {
+    first_ = {i->at().p, false};
+  } else if (auto* l = dynamic_cast<const LoadLong<GlobalAt>*>(x)) {
+    first_ = {l->at().p, true};
+  } else if (auto* sum = dynamic_cast<const IntBinary<AddOp>*>(x)) {
+    // Terms read in place that are no sums themselves (their storage stays in e_).
+    const IntOperand& a = sum->a();
+    const IntOperand& b = sum->b();
+    if (a.first_.at && !a.second_.at && b.first_.at && !b.second_.at) {
+      first_ = a.first_;
+      second_ = b.first_;
+      sum_kind_ = sum->kind;
+    }
+  }
+}
+
 struct SubOp { static int64_t apply(int64_t x, int64_t y) { return x - y; } };
 struct MulOp { static int64_t apply(int64_t x, int64_t y) { return x * y; } };
 struct IntDivOp {
   static int64_t apply(int64_t x, int64_t y) {
-    if (y == 0) throw dos::Error(11);
+    if (y == 0) throw dos::Error(dos::kDivisionByZero);
     return x / y;
   }
 };
 struct ModOp {
   static int64_t apply(int64_t x, int64_t y) {
-    if (y == 0) throw dos::Error(11);
+    if (y == 0) throw dos::Error(dos::kDivisionByZero);
     return x % y;
   }
 };
@@ -223,7 +279,7 @@ struct FSubOp { static double apply(double x, double y) { return x - y; } };
 struct FMulOp { static double apply(double x, double y) { return x * y; } };
 struct FDivOp {
   static double apply(double x, double y) {
-    if (y == 0) throw dos::Error(11);
+    if (y == 0) throw dos::Error(dos::kDivisionByZero);
     return x / y;
   }
 };
@@ -271,15 +327,16 @@ template <class Cmp>
 class IntCompare : public IntExpr {
  public:
   IntCompare(ExprPtr a, ExprPtr b) : IntExpr(Kind::Integer), a_(std::move(a)), b_(std::move(b)) {
-    calls = a_->calls || b_->calls;
+    calls = a_.calls() || b_.calls();
   }
   int32_t ival(Runtime& rt) const override {
-    int32_t x = a_->ival(rt), y = b_->ival(rt);
+    int32_t x = a_.get(rt);
+    int32_t y = b_.get(rt);
     return Cmp::test(x < y ? -1 : (x > y ? 1 : 0)) ? -1 : 0;
   }
 
  private:
-  ExprPtr a_, b_;
+  IntOperand a_, b_;
 };
 
 template <class Cmp>
@@ -316,6 +373,23 @@ class StringCompare : public IntExpr {
 
  private:
   ExprPtr a_, b_;
+};
+
+// Two STRING * n places (variables, elements, members) compared in their storage.
+template <class Cmp>
+class FixedCompare : public IntExpr {
+ public:
+  FixedCompare(PlacePtr a, PlacePtr b) : IntExpr(Kind::Integer), a_(std::move(a)), b_(std::move(b)) {
+    calls = a_->calls || b_->calls;
+  }
+  int32_t ival(Runtime& rt) const override {
+    std::string_view x = FixedView(a_->bytes(rt), a_->size);
+    std::string_view y = FixedView(b_->bytes(rt), b_->size);
+    return Cmp::test(CompareText(x, y)) ? -1 : 0;
+  }
+
+ private:
+  PlacePtr a_, b_;
 };
 
 class Concat : public Expr {

@@ -2,6 +2,7 @@
 // READ / RESTORE, DEF SEG and POKE.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "dos/error.h"
 #include "dos/machine.h"
@@ -66,6 +67,48 @@ class LetString : public Instr {
   ExprPtr v_;
 };
 
+// s$ = s$ + tail for a plain string variable: the tail appended in place. The tail is
+// computed first, so an error leaves s$ as it was.
+class AppendString : public Instr {
+ public:
+  AppendString(PlacePtr p, ExprPtr tail) : p_(std::move(p)), tail_(std::move(tail)) {}
+  int32_t exec(Runtime& rt, int32_t pc) const override {
+    std::string buf;
+    std::string_view v = tail_->sval(rt, buf);
+    std::string* dst = p_->str(rt);
+    CheckStringLength(dst->size() + v.size());
+    std::less_equal<const char*> before;
+    if (!v.empty() && before(dst->data(), v.data()) && before(v.data(), dst->data() + dst->size())) {
+      buf.assign(v);  // a part of s$ itself
+      v = buf;
+    }
+    dst->append(v);
+    return pc + 1;
+  }
+
+ private:
+  PlacePtr p_;
+  ExprPtr tail_;
+};
+
+// s$ = s$ + CHR$(code), the way strings are built a character at a time: the character
+// pushed on.
+class AppendChar : public Instr {
+ public:
+  AppendChar(PlacePtr p, ExprPtr code) : p_(std::move(p)), code_(std::move(code)) {}
+  int32_t exec(Runtime& rt, int32_t pc) const override {
+    char ch = Chr(WholeOf(rt, *code_));
+    std::string* dst = p_->str(rt);
+    CheckStringLength(dst->size() + 1);
+    dst->push_back(ch);
+    return pc + 1;
+  }
+
+ private:
+  PlacePtr p_;
+  ExprPtr code_;
+};
+
 class LetRecord : public Instr {
  public:
   LetRecord(PlacePtr dst, PlacePtr src) : dst_(std::move(dst)), src_(std::move(src)) {}
@@ -101,6 +144,16 @@ InstrPtr NumericLet(Compiler& c, const qb::Expr& target, ExprPtr v) {
   return std::make_unique<Held>(c.place(target), std::move(v));
 }
 
+// The tail of `s$ = s$ + tail` when s$ is a plain variable-length string; else null.
+const qb::Expr* AppendedTail(Compiler& c, const qb::Expr& target, const qb::Expr& v) {
+  if (v.kind != qb::ExprKind::Binary || v.op != qb::Op::Add || v.args.size() != 2) return nullptr;
+  const qb::Expr& head = v.args[0];
+  bool same = head.kind == qb::ExprKind::Var && head.scope == target.scope && head.slot == target.slot &&
+              head.offset == target.offset && head.args.empty();
+  if (!same || c.variable(target.scope, target.slot).is_array) return nullptr;
+  return &v.args[1];
+}
+
 InstrPtr CompileLet(Compiler& c, const qb::Stmt& s) {
   if (s.vars.empty() || s.args.empty()) throw ModelError("LET without target or value");
   const qb::Expr& target = s.vars[0];
@@ -111,6 +164,16 @@ InstrPtr CompileLet(Compiler& c, const qb::Stmt& s) {
     case Kind::Single: return NumericLet<Kind::Single>(c, target, c.expr_as(s.args[0], k));
     case Kind::Double: return NumericLet<Kind::Double>(c, target, c.expr_as(s.args[0], k));
     case Kind::String:
+      if (const qb::Expr* tail = AppendedTail(c, target, s.args[0])) {
+        // A tail that may run user code could change s$ first: that one takes the general way.
+        if (tail->kind == qb::ExprKind::Builtin && tail->fn == qb::Builtin::Chr && tail->args.size() == 1) {
+          ExprPtr code = c.expr(tail->args[0]);
+          if (!code->calls) return std::make_unique<AppendChar>(c.place(target), std::move(code));
+        }
+        ExprPtr t = c.expr_as(*tail, Kind::String);
+        if (!t->calls) return std::make_unique<AppendString>(c.place(target), std::move(t));
+      }
+      return std::make_unique<LetString>(c.place(target), c.expr_as(s.args[0], Kind::String));
     case Kind::Fixed: return std::make_unique<LetString>(c.place(target), c.expr_as(s.args[0], Kind::String));
     case Kind::Record: return std::make_unique<LetRecord>(c.place(target), c.place(s.args[0]));
   }
@@ -303,12 +366,12 @@ class Read : public Instr {
   explicit Read(std::vector<PlacePtr> p) : p_(std::move(p)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     for (const PlacePtr& p : p_) {
-      if (rt.data_next >= rt.prog.data.size()) throw dos::Error(4);
+      if (rt.data_next >= rt.prog.data.size()) throw dos::Error(dos::kOutOfData);
       const qb::DataItem& d = rt.prog.data[rt.data_next++];
       if (IsNumeric(p->kind)) {
-        if (d.quoted) throw dos::Error(2);
+        if (d.quoted) throw dos::Error(dos::kSyntaxError);
         std::optional<double> v = ParseInputNumber(d.text);
-        if (!v) throw dos::Error(2);
+        if (!v) throw dos::Error(dos::kSyntaxError);
         StoreInto(rt, *p, *v);
       } else {
         AssignString(rt, *p, d.text);
@@ -344,7 +407,7 @@ class DefSeg : public Instr {
       return pc + 1;
     }
     int32_t v = WholeOf(rt, *seg_);
-    if (v < -32768 || v > 65535) throw dos::Error(5);
+    if (v < -32768 || v > 65535) throw dos::Error(dos::kIllegalFunctionCall);
     rt.def_seg = v & 0xFFFF;
     return pc + 1;
   }
@@ -359,7 +422,7 @@ class Poke : public Instr {
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int32_t a = WholeOf(rt, *addr_);
     int32_t v = WholeOf(rt, *value_);
-    if (a < -32768 || a > 65535 || v < 0 || v > 255) throw dos::Error(5);
+    if (a < -32768 || a > 65535 || v < 0 || v > 255) throw dos::Error(dos::kIllegalFunctionCall);
     a &= 0xFFFF;
     // The BIOS data area (with the inter-application area at &H4F0); elsewhere nothing.
     if (rt.def_seg >= 0 && dos::BiosArea::contains(static_cast<uint32_t>(rt.def_seg), static_cast<uint32_t>(a)))
@@ -395,8 +458,8 @@ InstrPtr CompileDataStatement(Compiler& c, const qb::Stmt& s) {
       if (s.vars.size() < 2) throw ModelError("SWAP needs two variables");
       PlacePtr a = c.place(s.vars[0]);
       PlacePtr b = c.place(s.vars[1]);
-      if (a->kind != b->kind && !(IsStringy(a->kind) && IsStringy(b->kind))) throw dos::Error(13);
-      if ((a->kind == Kind::String) != (b->kind == Kind::String)) throw dos::Error(13);
+      if (a->kind != b->kind && !(IsStringy(a->kind) && IsStringy(b->kind))) throw dos::Error(dos::kTypeMismatch);
+      if ((a->kind == Kind::String) != (b->kind == Kind::String)) throw dos::Error(dos::kTypeMismatch);
       return std::make_unique<Swap>(std::move(a), std::move(b));
     }
     case qb::StmtKind::Dim: return CompileDim(c, s);

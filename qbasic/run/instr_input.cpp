@@ -40,7 +40,7 @@ class InputKeyboard : public Instr {
           for (size_t i = 0; i < vars_.size(); ++i) Assign(rt, *vars_[i], (*fields)[i], false);
           return pc + 1;
         } catch (const dos::Error& e) {
-          if (e.code != 6) throw;
+          if (e.code != dos::kOverflow) throw;
           s.print("Overflow");
           s.newline();
         }
@@ -128,7 +128,7 @@ InstrPtr CompileInputStatement(Compiler& c, const qb::Stmt& s) {
   std::vector<PlacePtr> vars;
   for (const qb::Expr& v : s.vars) {
     PlacePtr p = c.place(v);
-    if (p->kind == Kind::Record) throw dos::Error(13);
+    if (p->kind == Kind::Record) throw dos::Error(dos::kTypeMismatch);
     vars.push_back(std::move(p));
   }
   bool stay = (s.flags & qb::kNoNewline) != 0;
@@ -138,7 +138,7 @@ InstrPtr CompileInputStatement(Compiler& c, const qb::Stmt& s) {
       return std::make_unique<InputKeyboard>(s.text, (s.flags & qb::kPromptQuestion) != 0, stay, std::move(vars));
     case qb::StmtKind::LineInput:
       if (vars.empty()) throw ModelError("LINE INPUT without a variable");
-      if (!IsStringy(vars[0]->kind)) throw dos::Error(13);
+      if (!IsStringy(vars[0]->kind)) throw dos::Error(dos::kTypeMismatch);
       if (FromFile(s)) return std::make_unique<LineInputFile>(c.expr_as(s.args[0], Kind::Long), std::move(vars[0]));
       return std::make_unique<LineInputKeyboard>(s.text, stay, std::move(vars[0]));
     default: return nullptr;

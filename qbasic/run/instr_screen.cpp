@@ -51,7 +51,7 @@ void ToFileOrDevice(Runtime& rt, int n, Fn&& fn) {
   const dos::DeviceKind device = rt.m.files.device(n);
   if (device == dos::DeviceKind::Screen || device == dos::DeviceKind::Console ||
       device == dos::DeviceKind::Printer) {
-    if (rt.m.files.mode(n) == dos::FileMode::Input) throw dos::Error(54);
+    if (rt.m.files.mode(n) == dos::FileMode::Input) throw dos::Error(dos::kBadFileMode);
     if (device == dos::DeviceKind::Printer) {
       PrinterDevice d(rt.m.printer, rt.printer);
       fn(d);
@@ -161,11 +161,11 @@ class Locate : public Instr {
       int c = col.value_or(s.col());
       // Rows of the text window, and row 25, are reachable.
       bool in_window = r >= s.window_top() && r <= s.window_bottom();
-      if (!(in_window || r == s.rows()) || c < 1 || c > s.cols()) throw dos::Error(5);
+      if (!(in_window || r == s.rows()) || c < 1 || c > s.cols()) throw dos::Error(dos::kIllegalFunctionCall);
       s.locate(r, c);
     }
     if (cursor) {
-      if (*cursor != 0 && *cursor != 1) throw dos::Error(5);
+      if (*cursor != 0 && *cursor != 1) throw dos::Error(dos::kIllegalFunctionCall);
       s.set_cursor_visible(*cursor == 1);
     }
     if (start || stop) {
@@ -186,7 +186,7 @@ class Color : public Instr {
   int32_t exec(Runtime& rt, int32_t pc) const override {
     auto fg = Arg(rt, a_[0]), bg = Arg(rt, a_[1]), border = Arg(rt, a_[2]);
     if ((fg && (*fg < 0 || *fg > 31)) || (bg && (*bg < 0 || *bg > 15)) || (border && (*border < 0 || *border > 15)))
-      throw dos::Error(5);
+    throw dos::Error(dos::kIllegalFunctionCall);
     rt.m.screen.color(fg.value_or(-1), bg.value_or(-1));
     if (border) rt.m.screen.set_border(*border);
     return pc + 1;
@@ -202,7 +202,7 @@ class Cls : public Instr {
   int32_t exec(Runtime& rt, int32_t pc) const override {
     dos::Screen& s = rt.m.screen;
     auto how = Arg(rt, how_);
-    if (how && (*how < 0 || *how > 2)) throw dos::Error(5);
+    if (how && (*how < 0 || *how > 2)) throw dos::Error(dos::kIllegalFunctionCall);
     if (how && *how == 0) {
       s.clear_all();
     } else if (how && *how == 2) {
@@ -251,11 +251,11 @@ class Width : public Instr {
       int32_t w = WholeOf(rt, *b_);
       if (dev.rfind("LPT1", 0) == 0) printer(rt, w);
       else if (dev.rfind("SCRN", 0) == 0) screen(rt, w, std::nullopt);
-      else if (w < 1 || w > 255) throw dos::Error(5);
+      else if (w < 1 || w > 255) throw dos::Error(dos::kIllegalFunctionCall);
     } else {
       int32_t n = WholeOf(rt, *a_);
       int32_t w = WholeOf(rt, *b_);
-      if (w < 1 || w > 255) throw dos::Error(5);
+      if (w < 1 || w > 255) throw dos::Error(dos::kIllegalFunctionCall);
       rt.m.files.column(n);  // error 52 when the file is not open
       rt.file_width[n] = w == 255 ? 0 : w;
     }
@@ -269,7 +269,7 @@ class Width : public Instr {
     s.set_mode(cols.value_or(s.cols()), rows.value_or(s.rows()));
   }
   static void printer(Runtime& rt, int32_t w) {
-    if (w < 1 || w > 255) throw dos::Error(5);
+    if (w < 1 || w > 255) throw dos::Error(dos::kIllegalFunctionCall);
     rt.printer.width = w;
   }
   int what_;
@@ -283,8 +283,8 @@ class ScreenMode : public Instr {
   explicit ScreenMode(std::vector<ExprPtr> a) : a_(std::move(a)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     auto mode = Arg(rt, a_[0]), colour = Arg(rt, a_[1]), active = Arg(rt, a_[2]), visual = Arg(rt, a_[3]);
-    if (mode && *mode != 0) throw dos::Error(5);
-    if (colour && (*colour < 0 || *colour > 255)) throw dos::Error(5);
+    if (mode && *mode != 0) throw dos::Error(dos::kIllegalFunctionCall);
+    if (colour && (*colour < 0 || *colour > 255)) throw dos::Error(dos::kIllegalFunctionCall);
     dos::Screen& s = rt.m.screen;
     if (active || visual) {
       int a = static_cast<int>(active.value_or(s.active_page()));
@@ -323,7 +323,7 @@ class Sound : public Instr {
   int32_t exec(Runtime& rt, int32_t pc) const override {
     double f = f_->number(rt);
     double d = d_->number(rt);
-    if (f < 37 || f > 32767 || d < 0 || d > 65535) throw dos::Error(5);
+    if (f < 37 || f > 32767 || d < 0 || d > 65535) throw dos::Error(dos::kIllegalFunctionCall);
     rt.m.present();
     rt.m.speaker.tone(f, d);
     return pc + 1;
@@ -365,9 +365,9 @@ InstrPtr CompileScreenStatement(Compiler& c, const qb::Stmt& s) {
         Item i{it.kind, nullptr};
         if (it.kind != qb::PrintItemKind::Comma) {
           i.expr = c.expr(it.expr);
-          if (it.kind == qb::PrintItemKind::Using && i.expr->kind != Kind::String) throw dos::Error(13);
+          if (it.kind == qb::PrintItemKind::Using && i.expr->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
           if ((it.kind == qb::PrintItemKind::Tab || it.kind == qb::PrintItemKind::Spc) && i.expr->kind == Kind::String)
-            throw dos::Error(13);
+          throw dos::Error(dos::kTypeMismatch);
         }
         items.push_back(std::move(i));
       }

@@ -32,34 +32,29 @@ const char* KindName(Kind k) {
   return "?";
 }
 
-int32_t CheckInteger(int64_t v) {
-  if (v < -32768 || v > 32767) throw dos::Error(6);
-  return static_cast<int32_t>(v);
-}
+void ThrowOverflow() { throw dos::Error(6); }
 
-int32_t CheckLong(int64_t v) {
-  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-    throw dos::Error(6);
-  return static_cast<int32_t>(v);
-}
-
+// Inside the ranges checked below a whole value converts exactly; only a fraction needs
+// the rounding.
 int32_t RoundToInteger(double v) {
-  if (!(v > -32768.5 && v < 32767.5)) throw dos::Error(6);
-  return static_cast<int32_t>(basic::RoundHalfEven(v));
+  if (!(v > -32768.5 && v < 32767.5)) ThrowOverflow();
+  int32_t whole = static_cast<int32_t>(v);
+  return whole == v ? whole : static_cast<int32_t>(basic::RoundHalfEven(v));
 }
 
 int32_t RoundToLong(double v) {
-  if (!(v > -2147483648.5 && v < 2147483647.5)) throw dos::Error(6);
-  return static_cast<int32_t>(basic::RoundHalfEven(v));
+  if (!(v > -2147483648.5 && v < 2147483647.5)) ThrowOverflow();
+  int32_t whole = static_cast<int32_t>(v);
+  return whole == v ? whole : static_cast<int32_t>(basic::RoundHalfEven(v));
 }
 
 double CheckSingle(double v) {
-  if (std::isnan(v) || std::fabs(v) > std::numeric_limits<float>::max()) throw dos::Error(6);
+  if (std::isnan(v) || std::fabs(v) > std::numeric_limits<float>::max()) throw dos::Error(dos::kOverflow);
   return static_cast<double>(static_cast<float>(v));
 }
 
 double CheckDouble(double v) {
-  if (!std::isfinite(v)) throw dos::Error(6);
+  if (!std::isfinite(v)) throw dos::Error(dos::kOverflow);
   return v;
 }
 
@@ -96,8 +91,6 @@ void AssignFixed(uint8_t* dst, size_t len, std::string_view src) {
   if (n < len) std::memset(dst + n, ' ', len - n);
 }
 
-void CheckStringLength(size_t len) {
-  if (len > kMaxString) throw dos::Error(14);
-}
+void ThrowStringTooLong() { throw dos::Error(dos::kOutOfStringSpace); }
 
 }  // namespace qbasic::rt
