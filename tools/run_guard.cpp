@@ -1,8 +1,12 @@
-// The guard's thread: waits for the signals (blocked in every other thread) or the time
-// limit, asks the run to stop, and gives it a moment before ending the process itself.
+// The guard's thread: waits for a signal (a handler writes its number to the guard's pipe)
+// or the time limit, asks the run to stop, and gives it a moment before ending the
+// process itself. The signals' dispositions go back as they were when the guard ends; the
+// signal mask is left alone, so programs the run starts get the usual signals.
 #include "tools/run_guard.h"
 
-#include <pthread.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -11,8 +15,18 @@ namespace jex::tools {
 
 namespace {
 
-// Sent by the guard to its own thread when the play is over, to end the wait at once.
-constexpr int kWake = SIGUSR2;
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Written by the guard itself when the play is over, to end the wait at once.
+constexpr unsigned char kWake = 0;
+
+// The write end of the running guard's pipe: a signal handler can reach nothing else.
+std::atomic<int> signal_pipe{-1};
+
+void OnSignal(int sig) {
+  const int fd = signal_pipe.load();
+  const auto byte = static_cast<unsigned char>(sig);
+  if (fd >= 0) (void)!::write(fd, &byte, 1);
+}
 
 std::string SignalName(int sig) {
   switch (sig) {
@@ -27,10 +41,12 @@ std::string SignalName(int sig) {
 
 RunGuard::RunGuard(double timeout_seconds, std::function<void(const std::string&)> emergency)
     : emergency_(std::move(emergency)) {
-  sigemptyset(&signals_);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, kWake}) sigaddset(&signals_, sig);
-  // Blocked here before the thread starts, so that only the guard's thread takes them.
-  pthread_sigmask(SIG_BLOCK, &signals_, &saved_);
+  if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) pipe_[0] = pipe_[1] = -1;
+  signal_pipe = pipe_[1];
+  struct sigaction on {};
+  on.sa_handler = OnSignal;
+  sigemptyset(&on.sa_mask);
+  for (size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &on, &saved_[i]);
   watcher_ = std::thread([this, timeout_seconds] { watch(timeout_seconds); });
 }
 
@@ -40,9 +56,12 @@ RunGuard::~RunGuard() {
     done_ = true;
   }
   finished_.notify_all();
-  pthread_kill(watcher_.native_handle(), kWake);
+  if (pipe_[1] >= 0) (void)!::write(pipe_[1], &kWake, 1);
   watcher_.join();
-  pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+  for (size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &saved_[i], nullptr);
+  signal_pipe = -1;
+  for (int fd : pipe_)
+    if (fd >= 0) ::close(fd);
 }
 
 std::string RunGuard::reason() const {
@@ -63,12 +82,12 @@ void RunGuard::watch(double timeout_seconds) {
       std::lock_guard<std::mutex> lock(mutex_);
       if (done_) return;
     }
-    timespec slice{0, 100 * 1000 * 1000};
-    const int sig = sigtimedwait(&signals_, nullptr, &slice);
+    pollfd p{pipe_[0], POLLIN, 0};
+    unsigned char sig = kWake;
+    if (::poll(&p, 1, 100) == 1 && ::read(pipe_[0], &sig, 1) != 1) sig = kWake;
     std::string why;
     int status = 0;
-    if (sig == kWake) continue;
-    if (sig > 0) {
+    if (sig != kWake) {
       why = SignalName(sig);
       status = 128 + sig;
     } else if (timeout_seconds > 0 && Clock::now() >= deadline) {

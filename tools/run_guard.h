@@ -33,7 +33,8 @@ class RunGuard {
  private:
   void watch(double timeout_seconds);
   std::function<void(const std::string&)> emergency_;
-  sigset_t signals_{}, saved_{};
+  int pipe_[2] = {-1, -1};             // the signal handler writes to [1]
+  struct sigaction saved_[3] {};       // SIGINT's, SIGTERM's and SIGHUP's before the guard
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   std::condition_variable finished_;
