@@ -149,6 +149,20 @@ TEST_F(TmuxTest, JexqbLeavesItsScreenAndMessages) {
   EXPECT_EQ(Read("none.err"), "jexqb: NONE.BAS: File not found\n");
 }
 
+// WIDTH 40 shows each cell two terminal columns wide; the terminal shows the visual page,
+// not the page PRINT writes to.
+TEST_F(TmuxTest, FortyColumnsAndTheVisualPage) {
+  Write("W40.BAS", "WIDTH 40\r\nPRINT \"wide\"\r\nSCREEN , , 1, 0\r\nPRINT \"hidden\"\r\n"
+                   "LOCATE 3, 39: SCREEN , , 0, 0: LOCATE 3, 39: PRINT \"ab\";\r\nSLEEP 30\r\n");
+  StartCommand("'" + Program("jexqb") + "' W40.BAS");
+  ASSERT_TRUE(WaitFor([&] { return Capture(false).find("a b") != std::string::npos; })) << Capture(false);
+  const std::vector<std::string> lines = Lines(Capture(false));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "w i d e");
+  EXPECT_EQ(lines[2], std::string(76, ' ') + "a b");
+  EXPECT_EQ(Capture(false).find("hidden"), std::string::npos);
+}
+
 // jexsh's last screen stays too: the prompt, what a command printed, and EXIT.
 TEST_F(TmuxTest, JexshLeavesItsScreen) {
   Write("SAY.BAT", "@ECHO OFF\r\nECHO said by the batch file\r\n");
