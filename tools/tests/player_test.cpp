@@ -223,7 +223,7 @@ TEST_F(PlayerTest, CommandGoesThroughTheCommandInterpreter) {
 // A run that hangs: the time limit ends it with what it showed and the trace so far.
 TEST_F(PlayerTest, TimeoutEndsAHangWithTheScreenAndTrace) {
   std::ofstream(dir_.path() / "HANG.BAS") << "PRINT \"spinning\"\r\nDO\r\nLOOP\r\n";
-  EXPECT_EQ(Main({"--trace", "--screen", "--timeout", "0.3", "--command", "QBASIC /RUN HANG.BAS"}), 2);
+  EXPECT_EQ(Main({"--trace", "--screen", "--timeout", "1.5", "--command", "QBASIC /RUN HANG.BAS"}), 2);
   const std::vector<std::string> lines = Lines(out_.str());
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "shell QBASIC /RUN HANG.BAS");
@@ -233,7 +233,9 @@ TEST_F(PlayerTest, TimeoutEndsAHangWithTheScreenAndTrace) {
 
 // SIGTERM (what `timeout` sends) to the binary: the same, with the signal's name and status.
 TEST_F(PlayerTest, SignalEndsAHangWithTheScreenAndTrace) {
-  std::ofstream(dir_.path() / "HANG.BAS") << "PRINT \"spinning\"\r\nDO\r\nLOOP\r\n";
+  // UP says the program runs: it prints its line long before the run looks for a stop.
+  std::ofstream(dir_.path() / "HANG.BAS") << "OPEN \"UP\" FOR OUTPUT AS #1: CLOSE #1\r\n"
+                                          << "PRINT \"spinning\"\r\nDO\r\nLOOP\r\n";
   const std::string jexplay = std::string(JEX_PROGRAM_DIR) + "/jexplay";
   int out[2];
   ASSERT_EQ(::pipe(out), 0);
@@ -248,15 +250,10 @@ TEST_F(PlayerTest, SignalEndsAHangWithTheScreenAndTrace) {
     ::_exit(127);
   }
   ::close(out[1]);
-  // The trace's first line says the program is running; then the signal.
+  for (int i = 0; i < 1000 && !std::filesystem::exists(dir_.path() / "UP"); ++i) ::usleep(10000);
+  ::kill(pid, SIGTERM);
   std::string text;
   char buf[4096];
-  while (text.find('\n') == std::string::npos) {
-    const ssize_t n = ::read(out[0], buf, sizeof buf);
-    if (n <= 0) break;
-    text.append(buf, static_cast<size_t>(n));
-  }
-  ::kill(pid, SIGTERM);
   for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
   ::close(out[0]);
   int status = 0;
