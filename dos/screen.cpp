@@ -68,6 +68,7 @@ void Screen::copy_page(int from, int to) {
 
 std::pair<int, int> Screen::cursor_of(int page) const {
   if (page == active_) return {row_, col_};
+  if (page < 0 || page >= kPages) return {1, 1};
   const Page& p = pages_[static_cast<size_t>(page)];
   return {p.row, p.col};
 }
