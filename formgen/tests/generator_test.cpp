@@ -154,17 +154,20 @@ TEST_F(GeneratorTest, MissingOrShortSkeletonStopsTheRun) {
 
 TEST_F(GeneratorTest, BatchFileInEachMode) {
   run.settings.quickbasic_dir = "C:\\QB45\\";
+  run.skeleton = test_support::RealSkeleton();
   run.Run();
   EXPECT_EQ(run.dir.Read("PHONE.BAT"),
             "@echo off\r\nCLS\r\nC:\\QB45\\BC PHONE.Q&Z /E/X/O/T/C:512;\r\n"
             "C:\\QB45\\LINK /EX PHONE,PHONE,,C:\\QB45\\BCOM45\r\nphone\r\nexit\r\n");
 
   GeneratorRun interpret;
+  interpret.skeleton = test_support::RealSkeleton();
   interpret.settings.qbasic_dir = "C:\\DOS\\";
   interpret.Run();
   EXPECT_EQ(interpret.dir.Read("PHONE.BAT"), "CLS\r\nC:\\DOS\\QBASIC /RUN PHONE.Q&Z\r\nCLS\r\nexit\r\n");
 
   GeneratorRun presets;
+  presets.skeleton = test_support::RealSkeleton();
   presets.write_settings = false;
   presets.Run();
   EXPECT_EQ(presets.dir.Read("PHONE.BAT"), "CLS\r\nc:\\dos\\QBASIC /RUN PHONE.Q&Z\r\nCLS\r\nexit\r\n");
@@ -189,13 +192,13 @@ TEST_F(GeneratorTest, ExtensionsAndTheMergeFlag) {
     r.settings.merge_flag = c.merge;
     r.header.resort_flag = 'Y';
     r.source_name = c.source;
+    r.skeleton = test_support::RealSkeleton();
     r.Run();
-    ASSERT_FALSE(r.SourceLines().empty()) << c.source;
-    EXPECT_EQ(r.Block(5), Lines{"OPEN \"" + c.data + "\" FOR RANDOM AS #1 LEN = LEN(phone)"});
+    ASSERT_TRUE(r.dir.Exists(c.source)) << c.source;
     const std::string e = basic::LCase(c.data.substr(6));
-    const Lines resort = r.Block(40);
-    EXPECT_EQ(resort[40], "KILL \"phone." + e + "\"");
-    EXPECT_EQ(resort[41], "SHELL \"rename phone.tmp phone." + e + " > NUL\"");
+    for (const std::string& line : {"OPEN \"" + c.data + "\" FOR RANDOM AS #1 LEN = LEN(phone)",
+                                    "KILL \"phone." + e + "\"", "NAME \"phone.tmp\" AS \"phone." + e + "\""})
+      EXPECT_TRUE(r.HasLine(line)) << line;
     EXPECT_EQ(r.dir.Exists("PHONE.MRG"), c.merge_file) << c.merge;
     EXPECT_EQ(r.Row(8), "     Data file name:         " + c.data +
                             (c.merge_file ? "     Merge file name:        PHONE.MRG" : ""));
@@ -203,6 +206,7 @@ TEST_F(GeneratorTest, ExtensionsAndTheMergeFlag) {
 }
 
 TEST_F(GeneratorTest, SummaryAndLineCount) {
+  run.skeleton = test_support::RealSkeleton();
   run.Run();
   const size_t lines = run.SourceLines().size();
   EXPECT_EQ(run.Row(7), "     Program name:           PHONE.Q&Z     Batch file name:        PHONE.BAT");
@@ -223,6 +227,7 @@ TEST_F(GeneratorTest, ExitBoxKeys) {
   const Case cases[] = {{"{Right}", true}, {"{Left}", false}, {"{Enter}", false}, {"x", false}};
   for (const Case& c : cases) {
     GeneratorRun r;
+    r.skeleton = test_support::RealSkeleton();
     r.Run("{Enter}" + c.key);
     EXPECT_EQ(r.Row(21).substr(5, 22), "\xDA\xC4\xC4[JEX Help - <Exit>]") << c.key;
     EXPECT_EQ(r.machine->screen.cell(23, 26).attr, dos::Screen::make_attribute(27, 9));

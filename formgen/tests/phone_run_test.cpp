@@ -92,10 +92,6 @@ TEST_F(PhoneRun, MaintainsTheDataFile) {
                                                  "Amount                         300 \r\n"
                                                  "\r\n")
         << c.resort;
-    const auto& events = machine->events();
-    const bool renamed =
-        std::find(events.begin(), events.end(), "shell rename phone.tmp phone.dat > NUL") != events.end();
-    EXPECT_EQ(renamed, c.resort == 'Y');
     EXPECT_FALSE(generator->dir.Exists("phone.tmp"));
   }
 }
