@@ -29,11 +29,11 @@ class FileSystem {
 
   // The host path of a DOS name. Existing components are found without regard to case;
   // a missing last component keeps the program's spelling. A missing directory on the way
-  // raises Error(76); an empty or malformed name (wildcards, NUL) Error(64).
+  // raises Error(kPathNotFound); an empty or malformed name (wildcards, NUL) Error(kBadFileName).
   std::filesystem::path resolve(std::string_view dos_name) const;
   bool exists(std::string_view dos_name) const;      // an ordinary file
   bool is_directory(std::string_view dos_name) const;
-  void remove(std::string_view dos_name);            // KILL: Error(53) when missing
+  void remove(std::string_view dos_name);            // KILL: Error(kFileNotFound) when missing
   void rename(std::string_view from, std::string_view to);  // NAME: 53 missing, 58 exists
   // Puts the file `from` in the place of `to` in one step: an existing `to` (found without
   // regard to case, so it keeps its spelling) is replaced, a symbolic link itself rather
@@ -45,7 +45,7 @@ class FileSystem {
   std::vector<DirEntry> find(std::string_view pattern, bool directories = false) const;
 
   const std::filesystem::path& cwd() const { return cwd_; }
-  void chdir(std::string_view dos_name);             // Error(76) when missing
+  void chdir(std::string_view dos_name);             // Error(kPathNotFound) when missing
   std::string dos_cwd() const;                        // "C:\WORK\DEMO"
   std::string dos_form(const std::filesystem::path& host) const;
 

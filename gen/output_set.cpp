@@ -42,11 +42,11 @@ std::string OutputSet::NewTemporaryName(std::string_view name) const {
     for (const Output& o : outputs_) taken = taken || SameName(o.temporary, candidate);
     if (!taken) return candidate;
   }
-  throw dos::Error(67);  // too many files
+  throw dos::Error(dos::kTooManyFiles);
 }
 
 void OutputSet::Open(std::string_view name, int file_number) {
-  if (m_.fs.is_directory(name)) throw dos::Error(75);
+  if (m_.fs.is_directory(name)) throw dos::Error(dos::kPathFileAccessError);
   // An old output must be one this run may replace: opening it to append writes nothing
   // and fails as writing it would.
   if (m_.fs.exists(name)) {

@@ -41,7 +41,9 @@ std::vector<std::string> Temporaries(const GeneratorRun& run) {
 
 void ExpectOldOutputs(const GeneratorRun& run, const std::string& what) {
   EXPECT_EQ(run.dir.Read("PHONE.Q&Z"), kOldSource) << what;
-  if (!std::filesystem::is_directory(run.dir.path() / "PHONE.BAT")) EXPECT_EQ(run.dir.Read("PHONE.BAT"), kOldBatch) << what;
+  if (!std::filesystem::is_directory(run.dir.path() / "PHONE.BAT")) {
+    EXPECT_EQ(run.dir.Read("PHONE.BAT"), kOldBatch) << what;
+  }
   EXPECT_EQ(run.dir.Read("PHONE.MRG"), kOldMerge) << what;
   EXPECT_EQ(Temporaries(run), std::vector<std::string>{}) << what;
 }
@@ -107,7 +109,9 @@ TEST(OutputRules, ASourceThatFailsTheCheckIsKeptAsErr) {
     EXPECT_EQ(run->Row(23).substr(6, text.size()), text) << c.name;
     const std::string line3 = "Old files kept; the new source is PHONE.ERR.  Press <Enter>.";
     EXPECT_EQ(run->Row(24).substr(6, line3.size()), line3) << c.name;
-    if (!c.include.empty()) EXPECT_EQ(lines[static_cast<size_t>(line - 1)], "THIS IS NO QUICKBASIC");
+    if (!c.include.empty()) {
+      EXPECT_EQ(lines[static_cast<size_t>(line - 1)], "THIS IS NO QUICKBASIC");
+    }
     EXPECT_TRUE(run->HasEvent("tone 37 1")) << c.name;
     ExpectOldOutputs(*run, c.name);
     EXPECT_EQ(run->starts(), std::vector<std::string>{run->program_dir().string() + "/JEX2"}) << c.name;

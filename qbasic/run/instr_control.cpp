@@ -8,6 +8,7 @@
 #include "dos/error.h"
 #include "dos/machine.h"
 #include "qbasic/run/compile.h"
+#include "qbasic/run/expr_nodes.h"
 #include "qbasic/run/input_fields.h"
 
 namespace qbasic::rt {
@@ -45,9 +46,45 @@ class CondJumpOf : public Instr {
   int32_t t_;
 };
 
+// A conditional jump on an INTEGER / LONG or STRING * n comparison: the comparison of
+// its known node type is called directly, not through the node's virtual call.
+template <bool WhenTrue, class Compare>
+class CompareJump : public Instr {
+ public:
+  CompareJump(ExprPtr cond, int32_t t) : cond_(std::move(cond)), t_(t) {}
+  int32_t exec(Runtime& rt, int32_t pc) const override {
+    bool v = static_cast<const Compare&>(*cond_).Compare::ival(rt) != 0;
+    return v == WhenTrue ? t_ : pc + 1;
+  }
+
+ private:
+  ExprPtr cond_;
+  int32_t t_;
+};
+
+// The CompareJump for a condition that is a Node<Cmp> of one of the six comparisons; null
+// (and `cond` kept) otherwise.
+template <bool WhenTrue, template <class> class Node>
+InstrPtr JumpOnCompare(ExprPtr& cond, int32_t t) {
+  InstrPtr r;
+  auto one = [&]<class Cmp>() {
+    if (!r && dynamic_cast<const Node<Cmp>*>(cond.get()))
+      r = std::make_unique<CompareJump<WhenTrue, Node<Cmp>>>(std::move(cond), t);
+  };
+  one.template operator()<EqCmp>();
+  one.template operator()<NeCmp>();
+  one.template operator()<LtCmp>();
+  one.template operator()<GtCmp>();
+  one.template operator()<LeCmp>();
+  one.template operator()<GeCmp>();
+  return r;
+}
+
 template <bool WhenTrue>
 InstrPtr CondJump(ExprPtr cond, int32_t t) {
-  if (cond->kind == Kind::String) throw dos::Error(13);
+  if (cond->kind == Kind::String) throw dos::Error(dos::kTypeMismatch);
+  if (InstrPtr j = JumpOnCompare<WhenTrue, IntCompare>(cond, t)) return j;
+  if (InstrPtr j = JumpOnCompare<WhenTrue, FixedCompare>(cond, t)) return j;
   if (IsIntegral(cond->kind)) return std::make_unique<CondJumpOf<WhenTrue, false>>(std::move(cond), t);
   return std::make_unique<CondJumpOf<WhenTrue, true>>(std::move(cond), t);
 }
@@ -253,7 +290,7 @@ InstrPtr CompileFor(Compiler& c, const qb::Stmt& s) {
 // ---------------------------------------------------------------- GOSUB, RETURN, ON
 
 void PushReturn(Runtime& rt, int32_t pc) {
-  if (rt.frame->gosub.size() >= kMaxGosub) throw dos::Error(28);
+  if (rt.frame->gosub.size() >= kMaxGosub) throw dos::Error(dos::kOutOfStackSpace);
   rt.frame->gosub.push_back(ReturnPoint{pc, -1, false});
 }
 
@@ -274,7 +311,7 @@ class Return : public Instr {
   explicit Return(int32_t t) : t_(t) {}
   int32_t exec(Runtime& rt, int32_t) const override {
     auto& stack = rt.frame->gosub;
-    if (stack.empty()) throw dos::Error(3);
+    if (stack.empty()) throw dos::Error(dos::kReturnWithoutGosub);
     ReturnPoint r = stack.back();
     stack.pop_back();
     if (r.event >= 0) rt.trap_returned(r.event);
@@ -291,7 +328,7 @@ class OnJump : public Instr {
   OnJump(ExprPtr n, std::vector<int32_t> t, bool gosub) : n_(std::move(n)), t_(std::move(t)), gosub_(gosub) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int32_t n = WholeOf(rt, *n_);
-    if (n < 0 || n > 255) throw dos::Error(5);
+    if (n < 0 || n > 255) throw dos::Error(dos::kIllegalFunctionCall);
     if (n < 1 || static_cast<size_t>(n) > t_.size()) return pc + 1;
     if (gosub_) PushReturn(rt, pc + 1);
     return t_[static_cast<size_t>(n - 1)];
@@ -331,7 +368,7 @@ class End : public Instr {
 class EndOfText : public Instr {
  public:
   int32_t exec(Runtime& rt, int32_t) const override {
-    if (rt.in_handler) throw dos::Error(19);
+    if (rt.in_handler) throw dos::Error(dos::kNoResume);
     throw dos::ProgramEnd{0};
   }
 };
@@ -413,7 +450,7 @@ class Randomize : public Instr {
 class Clear : public Instr {
  public:
   int32_t exec(Runtime& rt, int32_t pc) const override {
-    if (rt.frame != rt.globals.get()) throw dos::Error(5);
+    if (rt.frame != rt.globals.get()) throw dos::Error(dos::kIllegalFunctionCall);
     rt.m.files.close_all();
     rt.fields.clear();
     rt.globals->clear();
