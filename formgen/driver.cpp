@@ -65,10 +65,7 @@ void FormGenerator::Body() {
   names_ = NamesFor(name, settings_);
   DrawTitleBox(screen, "          Jexforge", "    Form Source Generator", kGeneratorTitleBox);
   if (!WarningAccepted()) StartEditor();
-  for (int row = 21; row <= 25; ++row) {
-    screen.locate(row, 1);
-    screen.print(std::string(80, ' '));
-  }
+  BlankBottomRows();
   if (!ExtensionsAccepted() || !FormAccepted() || !SkeletonLoaded() || !DataFileAccepted()) StartEditor();
   // The outputs are written as temporaries, which a run that fails (or leaves by the
   // error trap) removes, leaving the old files as they were.
@@ -106,6 +103,14 @@ bool FormGenerator::WarningAccepted() {
   return EnterToContinue();
 }
 
+// Rows 21 to 25, where the boxes stand, blanked (80 blanks each, no line end).
+void FormGenerator::BlankBottomRows() {
+  for (int row = 21; row <= 25; ++row) {
+    m_.screen.locate(row, 1);
+    m_.screen.print(std::string(80, ' '));
+  }
+}
+
 // The word "Enter" of a box's last line blinks until a key comes; true for Enter.
 bool FormGenerator::EnterToContinue() {
   m_.screen.color(27, 9);
@@ -130,12 +135,9 @@ bool FormGenerator::DataFileAccepted() {
   BottomPopUpBox(m_.screen, highlight_, "  JEX - WARNING  ",
                  names_.data + " does not fit the new record length of " + std::to_string(length) + " bytes:",
                  "the new program will only read it. Export it with the old one.", kContinueLine);
-  const bool accepted = EnterToContinue();
-  for (int row = 21; row <= 25; ++row) {
-    m_.screen.locate(row, 1);
-    m_.screen.print(std::string(80, ' '));
-  }
-  return accepted;
+  if (!EnterToContinue()) return false;
+  BlankBottomRows();
+  return true;
 }
 
 void FormGenerator::Refuse(std::string_view title, std::string_view line1, std::string_view line2,

@@ -54,6 +54,7 @@ class FormGenerator {
   bool SkeletonLoaded();
   bool DataFileAccepted();
   bool EnterToContinue();
+  void BlankBottomRows();
   void OpenOutputs(gen::OutputSet& outputs);
   void ShowSummary();
   void ExitBox();

@@ -248,6 +248,40 @@ TEST(ProgressBar, GrowsWithTheShareWrittenUpToItsWidth) {
     EXPECT_EQ(gen::ProgressBarCells(c.lines, 1.0f / static_cast<float>(c.estimate)), c.cells) << c.lines;
 }
 
+// A data file that the new records (42 bytes for the phone form) do not fit gets a second
+// box after the warning; Enter goes on, any other key goes back with nothing written. A
+// file that fits, or none, gets no box. The data file itself is never touched.
+TEST_F(GeneratorTest, ADataFileThatDoesNotFitTheNewRecordsIsAnnounced) {
+  const struct {
+    std::string name;
+    long bytes;  // -1: no data file
+    std::string keys;
+    bool generated;
+  } cases[] = {
+      {"misfit, Enter", 2 * 42 + 5, "{Enter}{Enter}{Enter}", true},
+      {"misfit, another key", 2 * 42 + 5, "{Enter}x", false},
+      {"two whole records", 2 * 42, "{Enter}{Enter}", true},
+      {"no data file", -1, "{Enter}{Enter}", true},
+  };
+  for (const auto& c : cases) {
+    GeneratorRun r;
+    r.skeleton = test_support::RealSkeleton();
+    if (c.bytes >= 0) r.dir.Write("PHONE.DAT", std::string(static_cast<size_t>(c.bytes), 'x'));
+    const dos::RunResult result = r.Run(c.keys);
+    EXPECT_FALSE(result.keys_exhausted) << c.name;  // a box more or less would take a key
+    EXPECT_EQ(r.dir.Exists("PHONE.Q&Z"), c.generated) << c.name;
+    if (!c.generated) {
+      EXPECT_EQ(r.Row(21).substr(5, 22), "\xDA\xC4\xC4[  JEX - WARNING  ]") << c.name;
+      EXPECT_EQ(r.Row(22).substr(6, 57), "PHONE.DAT does not fit the new record length of 42 bytes:") << c.name;
+      EXPECT_EQ(r.Row(23).substr(6, 62), "the new program will only read it. Export it with the old one.") << c.name;
+      EXPECT_EQ(r.starts(), std::vector<std::string>{r.program_dir().string() + "/JEX2"}) << c.name;
+    }
+    if (c.bytes >= 0) {
+      EXPECT_EQ(r.dir.Read("PHONE.DAT"), std::string(static_cast<size_t>(c.bytes), 'x')) << c.name;
+    }
+  }
+}
+
 TEST_F(GeneratorTest, OtherErrorsTrapAndStartJex4) {
   std::filesystem::create_directory(run.dir.path() / "PHONE.Q&Z");
   run.Run("{Enter}{Enter}");
