@@ -129,7 +129,7 @@ TEST(FileSystemFiles, RemoveAndRename) {
 
 // A new file takes an old one's place under the old spelling; a link is replaced, and
 // what it pointed at stays.
-TEST(FileSystemFiles, ReplaceKeepsTheOldSpellingAndReplacesALink) {
+TEST(FileSystemFiles, ReplaceKeepsSpellingsAndReplacesLinks) {
   TempDir t;
   t.write("new1", "new");
   t.write("Phone.Bat", "old");

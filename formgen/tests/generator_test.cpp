@@ -251,7 +251,7 @@ TEST(ProgressBar, GrowsWithTheShareWrittenUpToItsWidth) {
 // A data file that the new records (42 bytes for the phone form) do not fit gets a second
 // box after the warning; Enter goes on, any other key goes back with nothing written. A
 // file that fits, or none, gets no box. The data file itself is never touched.
-TEST_F(GeneratorTest, ADataFileThatDoesNotFitTheNewRecordsIsAnnounced) {
+TEST_F(GeneratorTest, AMisfitDataFileIsAnnounced) {
   const struct {
     std::string name;
     long bytes;  // -1: no data file

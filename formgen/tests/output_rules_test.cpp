@@ -56,7 +56,7 @@ std::string Damaged(double share, std::string_view insert, bool cut) {
 }
 
 // Damage found before anything is generated: the skeleton is refused with its reason.
-TEST(OutputRules, DamagedSkeletonsAreRefusedBeforeGenerating) {
+TEST(OutputRules, DamagedSkeletonsAreRefusedFirst) {
   struct Case {
     std::string name, skeleton, line1;
   };
@@ -157,7 +157,7 @@ TEST(OutputRules, AFullDiskInTheMiddleLeavesTheOldOutputs) {
 // A sound run: an old file spelled in another case is replaced under its spelling (no
 // second file), a link in an output's place is replaced and its target stays; nothing
 // temporary is left and no PHONE.ERR is made.
-TEST(OutputRules, ASoundRunReplacesTheOldFilesUnderTheirNames) {
+TEST(OutputRules, ASoundRunReplacesTheOldFiles) {
   auto run = RunWithOldOutputs();
   std::filesystem::remove(run->dir.path() / "PHONE.BAT");
   run->dir.Write("phone.bat", kOldBatch);
