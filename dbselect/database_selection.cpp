@@ -7,8 +7,8 @@
 #include "common/database_name.h"
 #include "common/message_line.h"
 #include "common/title_box.h"
-#include "form/screen_util.h"
-#include "form/suite_settings.h"
+#include "common/database_name_help.h"
+#include "common/records/settings_file.h"
 
 namespace jex::dbselect {
 namespace {
@@ -18,7 +18,7 @@ constexpr int kSettingsFile = 1;
 }  // namespace
 
 void DatabaseSelection::Run() {
-  context_.program_dir = form::ReadSuiteSettings(m_, kSettingsFile).program_dir;
+  context_.program_dir = ReadSuiteSettings(m_, kSettingsFile).program_dir;
   DrawScreen();
   field_ = basic::FixedWidth(ReadActiveName(m_), 8);
   const std::string name = TakeName();
@@ -33,7 +33,7 @@ void DatabaseSelection::Run() {
 void DatabaseSelection::DrawScreen() {
   ClearProgramScreen(m_.screen);
   DrawTitleBox(m_.screen, "      Set DataBase Name      ", kSecondTitleLine);
-  form::ShowDatabaseNameHelp(m_.screen);
+  ShowDatabaseNameHelp(m_.screen);
   // "Esc/Enter" once more over the same words of the third line, blinking.
   m_.screen.color(27, 9);
   m_.screen.locate(21, 51);
@@ -52,7 +52,7 @@ std::string DatabaseSelection::TakeName() {
     field_ = basic::FixedWidth(result.text, 8);
     const std::string name = basic::LTrim(basic::RTrim(field_));
     if (name.empty() || IsDatabaseName(name)) return name;
-    ShowMessage(m_, kBadDatabaseNameMessage, MessageMode::Tone);
+    ShowMessage(m_, DatabaseNameMessage(name), MessageMode::Tone);
   }
 }
 

@@ -42,6 +42,13 @@ int WriteErrorCode(int err) {
   }
 }
 
+// LOF, LOC and SEEK give LONG values: a host file past 2 GiB is an overflow, not a
+// negative length.
+long AsLong(long long value) {
+  if (value > kMaxRecord) throw Error(6);
+  return static_cast<long>(value);
+}
+
 }  // namespace
 
 struct FileTable::Open {
@@ -216,7 +223,7 @@ void FileTable::put(int number, long recno, std::span<const uint8_t> buffer) {
   }
 }
 
-long FileTable::lof(int number) const { return static_cast<long>(get_open(number).size()); }
+long FileTable::lof(int number) const { return AsLong(get_open(number).size()); }
 
 bool FileTable::eof(int number) {
   Open& o = get_open(number);
@@ -232,15 +239,15 @@ long FileTable::loc(int number) const {
   const Open& o = get_open(number);
   switch (o.mode) {
     case FileMode::Random: return o.record;
-    case FileMode::Binary: return static_cast<long>(o.pos);
-    default: return static_cast<long>(o.pos / 128);
+    case FileMode::Binary: return AsLong(o.pos);
+    default: return AsLong(o.pos / 128);
   }
 }
 
 long FileTable::seek(int number) const {
   const Open& o = get_open(number);
-  if (o.mode == FileMode::Random) return o.record + 1;
-  return static_cast<long>(o.pos + 1);
+  if (o.mode == FileMode::Random) return AsLong(o.record + 1LL);
+  return AsLong(o.pos + 1);
 }
 
 void FileTable::seek(int number, long position) {

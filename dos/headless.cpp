@@ -87,6 +87,19 @@ class ScriptKeyboard : public Keyboard {
 
   bool exhausted() const override { return w_->next >= w_->script.size(); }
 
+  // The keys of the script up to its next wait are typed already: they wait in the buffer.
+  std::vector<std::string> waiting() override {
+    std::vector<std::string> keys;
+    if (w_->waiting) return keys;
+    for (size_t i = w_->next; i < w_->script.size() && w_->script[i].wait_seconds <= 0; ++i)
+      if (!w_->script[i].key.empty()) keys.push_back(w_->script[i].key);
+    return keys;
+  }
+  void discard_waiting() override {
+    if (w_->waiting) return;
+    while (w_->next < w_->script.size() && w_->script[w_->next].wait_seconds <= 0) ++w_->next;
+  }
+
   std::shared_ptr<HeadlessState> w_;
 };
 
@@ -95,6 +108,7 @@ class ScriptClock : public Clock {
   explicit ScriptClock(std::shared_ptr<HeadlessState> w) : w_(std::move(w)) {}
   DateTime now() const override { return w_->clock.now(); }
   void wait(double seconds) override { w_->clock.wait(seconds); }
+  void worked(uint64_t statements) override { w_->clock.worked(statements); }
 
  private:
   std::shared_ptr<HeadlessState> w_;

@@ -22,17 +22,33 @@ std::filesystem::path RuntimeDirectory();
 // Creates the runtime directory (0700) if needed; false when it is missing or not ours.
 bool EnsureRuntimeDirectory(const std::filesystem::path& dir);
 
-// The 16-byte mailbox as a 0600 file "mailbox" in `dir`; a missing file reads as zeros.
+// Why the runtime directory cannot hold the mailbox (it belongs to another user, others
+// may write to it, it is no directory), as a line for the user; "" when it is usable or
+// not there yet.
+std::string RuntimeDirectoryProblem(const std::filesystem::path& dir);
+
+// The mailbox file of a working directory: one per directory, so that the suite running in
+// two directories keeps two active names ("mailbox-" and a hash of the absolute path).
+std::string MailboxFileName(const std::filesystem::path& cwd);
+
+// The 16-byte mailbox as a 0600 file `name` in `dir`; a missing file reads as zeros.
 // Writing when the directory cannot be made ours raises Error(75).
 class FileMailbox : public Mailbox {
  public:
-  explicit FileMailbox(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  explicit FileMailbox(std::filesystem::path dir, std::string name = "mailbox")
+      : dir_(std::move(dir)), name_(std::move(name)) {}
   std::array<uint8_t, 16> read() const override;
   void write(const std::array<uint8_t, 16>& bytes) override;
 
  private:
   std::filesystem::path dir_;
+  std::string name_;
 };
+
+// The screen a program hands over to the next through JEXFORGE_HANDOVER: a dump file the
+// suite wrote in its runtime directory ("screen-<pid>", an ordinary file of ours). Only
+// such a file is read and deleted; anything else the variable names is left alone.
+bool IsHandOverScreenFile(const std::filesystem::path& file);
 
 // LPT1 as a file (appended) or a named pipe; Error(25) when it cannot take the bytes,
 // including a pipe nobody reads.

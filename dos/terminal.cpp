@@ -60,7 +60,7 @@ class TerminalMachine : public Machine {
     s.keyboard = std::make_unique<TerminalKeyboard>(session);
     s.clock = std::make_unique<TerminalClock>(session);
     s.speaker = std::make_unique<TerminalSpeaker>(session);
-    s.mailbox = std::make_unique<FileMailbox>(RuntimeDirectory());
+    s.mailbox = std::make_unique<FileMailbox>(RuntimeDirectory(), MailboxFileName(cwd));
     s.launcher = std::make_unique<TerminalLauncher>(session, program_dir);
     s.printer = std::make_unique<DevicePrinter>(PrinterPath(cwd));
     return s;
@@ -92,6 +92,14 @@ class TerminalMachine : public Machine {
 }  // namespace
 
 std::unique_ptr<Machine> MakeTerminalMachine(int argc, char** argv) {
+  // A mailbox that another user could read or change is not used, and without one the
+  // programs cannot hand the active name on: say so and stop.
+  const std::string problem = RuntimeDirectoryProblem(RuntimeDirectory());
+  if (!problem.empty()) {
+    std::fprintf(stderr, "jexforge: %s\nRemove it, or set XDG_RUNTIME_DIR to a directory of your own.\n",
+                 problem.c_str());
+    std::exit(1);
+  }
   std::shared_ptr<TerminalSession> session;
   try {
     session = std::make_shared<TerminalSession>();

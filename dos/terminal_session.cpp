@@ -123,7 +123,8 @@ TerminalSession::TerminalSession() {
   }
   // Coming from a hand-over: curses takes the screen the last program left as it is, so
   // the terminal is not cleared between programs.
-  if (!handed.empty() && handed != "-") {
+  // Only a screen file the suite wrote in its own runtime directory is read and deleted.
+  if (!handed.empty() && IsHandOverScreenFile(handed)) {
     if (scr_init(handed.c_str()) == OK) {
       clearok(stdscr, FALSE);
       clearok(newscr, FALSE);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "form/form_records.h"
+#include "common/records/form_records.h"
 
 namespace jex::form {
 

@@ -14,7 +14,7 @@
 #include "common/title_box.h"
 #include "form/field_rules.h"
 #include "form/field_screen.h"
-#include "form/form_file.h"
+#include "common/records/form_file.h"
 #include "form/name_prompt.h"
 
 namespace jex::form {

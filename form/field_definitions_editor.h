@@ -12,8 +12,8 @@
 #include "dos/machine.h"
 #include "form/attribute_check.h"
 #include "form/auto_sequence.h"
-#include "form/form_records.h"
-#include "form/suite_settings.h"
+#include "common/records/form_records.h"
+#include "common/records/settings_file.h"
 
 namespace jex::form {
 

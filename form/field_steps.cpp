@@ -10,7 +10,7 @@
 #include "form/field_definitions_editor.h"
 #include "form/field_rules.h"
 #include "form/field_screen.h"
-#include "form/form_file.h"
+#include "common/records/form_file.h"
 #include "form/variable_name.h"
 
 namespace jex::form {

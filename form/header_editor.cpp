@@ -10,7 +10,7 @@
 #include "common/message_line.h"
 #include "common/record_saving.h"
 #include "common/restore_question.h"
-#include "form/form_file.h"
+#include "common/records/form_file.h"
 #include "form/header_screen.h"
 
 namespace jex::form {

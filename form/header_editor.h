@@ -9,8 +9,8 @@
 #include "common/record_file.h"
 #include "common/record_index.h"
 #include "dos/machine.h"
-#include "form/form_records.h"
-#include "form/suite_settings.h"
+#include "common/records/form_records.h"
+#include "common/records/settings_file.h"
 
 namespace jex::form {
 

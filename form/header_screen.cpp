@@ -7,7 +7,7 @@
 #include "common/popup_box.h"
 #include "common/print_at.h"
 #include "common/title_box.h"
-#include "form/screen_util.h"
+#include "common/active_keys.h"
 
 namespace jex::form {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "dos/screen.h"
-#include "form/form_records.h"
+#include "common/records/form_records.h"
 
 namespace jex::form {
 

@@ -10,7 +10,7 @@
 #include "common/print_at.h"
 #include "common/title_box.h"
 #include "form/directory_services.h"
-#include "form/screen_util.h"
+#include "common/database_name_help.h"
 
 namespace jex::form {
 namespace {
@@ -85,7 +85,7 @@ std::string AskDatabaseName(dos::Machine& m, FieldEditContext& context, const st
       continue;
     }
     if (!name.empty() && !IsDatabaseName(name)) {
-      ShowMessage(m, kBadDatabaseNameMessage, MessageMode::Tone, kShowFieldMessage);
+      ShowMessage(m, DatabaseNameMessage(name), MessageMode::Tone, kShowFieldMessage);
       continue;
     }
     screen.cls();

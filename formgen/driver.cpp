@@ -9,8 +9,9 @@
 #include "common/error_tone.h"
 #include "common/error_trap.h"
 #include "common/popup_box.h"
+#include "common/reserved_name.h"
 #include "common/title_box.h"
-#include "form/form_file.h"
+#include "common/records/form_file.h"
 #include "formgen/form_check.h"
 #include "formgen/generator.h"
 #include "formgen/program.h"
@@ -43,7 +44,7 @@ void FormGenerator::Body() {
   dos::Screen& screen = m_.screen;
   screen.color(15, 9);
   screen.cls();
-  settings_ = ReadGeneratorSettings(m_, kSettingsFile);
+  settings_ = gen::ReadGeneratorSettings(m_, kSettingsFile);
   program_dir_ = settings_.program_dir;
   merge_flag_ = settings_.merge;
 
@@ -77,7 +78,7 @@ void FormGenerator::Body() {
   // once assumed for it; each field adds its generated lines.
   const int estimate =
       skeleton_.LineCount(kChunks) + kFixedGeneratedLines + 14 * kept_.letters + 19 * kept_.numbers;
-  progress_scale_ = 1.0f / static_cast<float>(estimate);
+  writer_.set_progress_estimate(estimate);
 
   screen.view_print(6, 22);
   WriteBatchFile();
@@ -112,7 +113,11 @@ void FormGenerator::Refuse(std::string_view title, std::string_view line1, std::
 // Extensions that would make the source or the new program's data file overwrite another
 // file of the data base are refused before anything is opened.
 bool FormGenerator::ExtensionsAccepted() {
-  const std::optional<std::string> problem = ExtensionProblem(settings_, names_.DB);
+  std::optional<std::string> problem = ExtensionProblem(settings_, names_.DB);
+  // The new program's data file counts with the outputs: it must not hit the suite's files.
+  const std::string outputs[] = {names_.source, names_.batch, names_.merge, names_.data};
+  const std::string kept[] = {names_.form, names_.include};
+  if (!problem) problem = OutputNamesProblem(outputs, kept);
   if (!problem) return true;
   Refuse(" JEX - Setup Error ", *problem, "Change it in the system setup, then make the program again.",
          "Press <Enter> to exit.");
@@ -122,7 +127,7 @@ bool FormGenerator::ExtensionsAccepted() {
 // The form is checked before any output file is created or emptied, so a refused run
 // leaves the outputs of an earlier run as they were.
 bool FormGenerator::FormAccepted() {
-  m_.files.open(names_.form, dos::FileMode::Random, kFormFile, form::kFormRecordLength);
+  m_.files.open(names_.form, dos::FileMode::Random, kFormFile, kFormRecordLength);
   const long length = m_.files.lof(kFormFile);
   if (length >= kMinimumFormBytes) kept_ = ReadKeptFields(m_, kFormFile);
   if (length < kMinimumFormBytes || kept_.fields.empty()) {
@@ -136,15 +141,15 @@ bool FormGenerator::FormAccepted() {
            "Press <Enter> to exit.");
     return false;
   }
-  header_ = form::FormHeaderRecord::FromBytes(form::GetFormRecord(m_.files, kFormFile, 1));
-  stamp_ = form::FormStampRecord::FromBytes(form::GetFormRecord(m_.files, kFormFile, 2));
+  header_ = FormHeaderRecord::FromBytes(GetFormRecord(m_.files, kFormFile, 1));
+  stamp_ = FormStampRecord::FromBytes(GetFormRecord(m_.files, kFormFile, 2));
   return true;
 }
 
 // A missing skeleton, or one of fewer than 42 chunks, would give a cut-off program.
 bool FormGenerator::SkeletonLoaded() {
   try {
-    skeleton_ = Skeleton::Read(m_, names_.skeleton, kSkeletonFile);
+    skeleton_ = gen::Skeleton::Read(m_, names_.skeleton, kSkeletonFile, kMaintSkeletonCodes);
   } catch (const dos::Error&) {
     Refuse(" JEX - SKL Error ", "JEX cannot read its skeleton file:", BoxTail(names_.skeleton),
            "It belongs in the program directory.  Press <Enter> to exit.");
@@ -164,7 +169,10 @@ void FormGenerator::OpenOutputs() {
   include_flag_ = "I";
   ResumeAfterFileNotFound(kFormGeneratorTrap, include_flag_,
                           [this] { m_.files.open(names_.include, dos::FileMode::Input, kIncludeFile); });
-  if (merge_flag_) m_.files.open(names_.merge, dos::FileMode::Output, kMergeFile);
+  if (merge_flag_) {
+    m_.files.open(names_.merge, dos::FileMode::Output, kMergeFile);
+    writer_.set_merge_file(kMergeFile);
+  }
 }
 
 void FormGenerator::ShowSummary() {
@@ -186,11 +194,11 @@ void FormGenerator::ShowSummary() {
   line("");
   line("     Author:                 " + basic::FixedWidth(header_.author, 25));
   line("");
-  line("     Number of Source lines:" + basic::PrintedNumber(static_cast<double>(line_counter_), basic::NumKind::Long));
+  line("     Number of Source lines:" + basic::PrintedNumber(static_cast<double>(writer_.lines()), basic::NumKind::Long));
   line("");
   line("     Use file name:          " + names_.DB + ".USE");
-  line("     Created:                " + form::StampDate(created) + " " + form::StampTime(created));
-  line("     Modified:               " + form::StampDate(changed) + " " + form::StampTime(changed));
+  line("     Created:                " + StampDate(created) + " " + StampTime(created));
+  line("     Modified:               " + StampDate(changed) + " " + StampTime(changed));
   line(std::string(80, ' '));
   line(std::string(80, ' '));
 }

@@ -7,7 +7,7 @@
 #include "basic/text.h"
 #include "formgen/field_code.h"
 #include "formgen/generator.h"
-#include "formgen/source_parts.h"
+#include "gen/source_text.h"
 
 namespace jex::formgen {
 
@@ -17,7 +17,7 @@ const std::string q = "\"";
 
 // The member line of a field: "   var AS TYPE", with " * len" for a text field.
 std::string MemberLine(const KeptField& f) {
-  std::string line = "   " + f.var + " AS " + FieldTypeName(f.record);
+  std::string line = "   " + f.var + " AS " + gen::FieldTypeName(f.record);
   if (f.letters()) line += " * " + f.record.length;
   return line;
 }
@@ -42,24 +42,24 @@ std::string FormatMask(const std::string& name) {
 void FormGenerator::EmitRecordType() {
   const std::string db = Record();
   Merge("DECLARITIVE:");
-  WriteMergeLine("REM ----- Start of File " + db + ".  Replace XX with file number -----");
+  writer_.MergeLine("REM ----- Start of File " + db + ".  Replace XX with file number -----");
   std::string head = "TYPE RT" + db;
-  WriteBoth(PadWithComment(head, "Define Variables for file " + db));
-  for (const KeptField& f : kept_.fields) WriteBoth(MemberLine(f));
-  WriteMergeLine("   sts AS STRING * 1");
-  WriteMergeLine("END TYPE");
+  writer_.Both(gen::PadWithComment(head, "Define Variables for file " + db));
+  for (const KeptField& f : kept_.fields) writer_.Both(MemberLine(f));
+  writer_.MergeLine("   sts AS STRING * 1");
+  writer_.MergeLine("END TYPE");
 }
 
 void FormGenerator::EmitIndexTypeHead() {
   std::string head = "TYPE IT" + Record();
-  WriteBoth(PadWithComment(head, "Define Index for file " + Record()));
-  WriteMergeLine("   recnum as INTEGER");
+  writer_.Both(gen::PadWithComment(head, "Define Index for file " + Record()));
+  writer_.MergeLine("   recnum as INTEGER");
 }
 
 void FormGenerator::EmitIndexKey() {
   const KeptField& key = kept_.key();
-  WriteBoth("   " + key.var + " AS " + FieldTypeName(key.record) + " * " + key.record.length);
-  WriteMergeLine("END TYPE");
+  writer_.Both("   " + key.var + " AS " + gen::FieldTypeName(key.record) + " * " + key.record.length);
+  writer_.MergeLine("END TYPE");
 }
 
 void FormGenerator::EmitDeclarations() {
@@ -68,56 +68,56 @@ void FormGenerator::EmitDeclarations() {
     const std::string name = FormatName(f);
     if (std::find(formats_.begin(), formats_.end(), name) != formats_.end()) continue;
     formats_.push_back(name);
-    WriteBoth("DIM SHARED " + name);
+    writer_.Both("DIM SHARED " + name);
   }
-  WriteBoth("DIM SHARED " + Record() + " AS RT" + Record());
-  for (const std::string& name : formats_) WriteBoth(name + " = " + q + FormatMask(name) + q);
+  writer_.Both("DIM SHARED " + Record() + " AS RT" + Record());
+  for (const std::string& name : formats_) writer_.Both(name + " = " + q + FormatMask(name) + q);
 }
 
 void FormGenerator::EmitDataFileOpen() {
   Merge("BEFOREPROGRAM:");
-  const std::string head = "OPEN " + q + LiteralText(names_.data) + q + " FOR RANDOM AS #";
+  const std::string head = "OPEN " + q + gen::LiteralText(names_.data) + q + " FOR RANDOM AS #";
   const std::string tail = " LEN = LEN(" + Record() + ")";
-  WriteSourceLine(head + "1" + tail);
-  WriteMergeLine(head + "XX" + tail);
+  writer_.Line(head + "1" + tail);
+  writer_.MergeLine(head + "XX" + tail);
 }
 
 void FormGenerator::EmitRecordCount() {
-  WriteSourceLine("numofrec = LOF(1) \\ LEN(" + Record() + ")");
-  WriteMergeLine("nor" + Record() + " = LOF(XX) \\ LEN(" + Record() + ")");
+  writer_.Line("numofrec = LOF(1) \\ LEN(" + Record() + ")");
+  writer_.MergeLine("nor" + Record() + " = LOF(XX) \\ LEN(" + Record() + ")");
 }
 
 void FormGenerator::EmitIndexDeclaration() {
   const std::string db = Record();
-  WriteSourceLine("DIM SHARED index(1 to maxrec) AS IT" + db);
-  WriteMergeLine("DIM SHARED idx" + db + " (1 to " + "nor" + db + ") AS IT" + db);
-  WriteMergeLine("IF nor" + db + " <> 0 THEN");
-  WriteMergeLine("   For recnum = 1 to nor" + db);
+  writer_.Line("DIM SHARED index(1 to maxrec) AS IT" + db);
+  writer_.MergeLine("DIM SHARED idx" + db + " (1 to " + "nor" + db + ") AS IT" + db);
+  writer_.MergeLine("IF nor" + db + " <> 0 THEN");
+  writer_.MergeLine("   For recnum = 1 to nor" + db);
 }
 
 void FormGenerator::EmitIndexRead() {
   const std::string db = Record();
-  WriteSourceLine("      GET #1, recnum, " + db);
+  writer_.Line("      GET #1, recnum, " + db);
   Merge("DURINGINDEXBUILD:");
-  WriteMergeLine("      GET #XX, recnum, " + db);
-  WriteMergeLine("      idx" + db + "(recnum).recnum = recnum");
+  writer_.MergeLine("      GET #XX, recnum, " + db);
+  writer_.MergeLine("      idx" + db + "(recnum).recnum = recnum");
 }
 
 void FormGenerator::EmitIndexKeyAssignment() {
   const std::string db = Record();
   const std::string kv = Key();
-  WriteSourceLine("      index(recnum)." + kv + " = " + db + "." + kv);
-  WriteMergeLine("      idx" + db + "(recnum)." + kv + " = " + db + "." + kv);
-  WriteMergeLine("   NEXT");
-  WriteMergeLine("END IF");
-  WriteMergeLine("");
-  WriteMergeLine("REM -----  End of File " + db + " Definition -----");
+  writer_.Line("      index(recnum)." + kv + " = " + db + "." + kv);
+  writer_.MergeLine("      idx" + db + "(recnum)." + kv + " = " + db + "." + kv);
+  writer_.MergeLine("   NEXT");
+  writer_.MergeLine("END IF");
+  writer_.MergeLine("");
+  writer_.MergeLine("REM -----  End of File " + db + " Definition -----");
 }
 
 namespace {
 
 // The width of the title box: the longer title line plus 4.
-int TitleWidth(const form::FormHeaderRecord& h) {
+int TitleWidth(const FormHeaderRecord& h) {
   return static_cast<int>(std::max(basic::RTrim(h.title).size(), basic::RTrim(h.sub_title).size())) + 4;
 }
 
@@ -125,7 +125,7 @@ int TitleWidth(const form::FormHeaderRecord& h) {
 
 void FormGenerator::EmitTitleBoxPosition() {
   Merge("BEFORESCREEN:");
-  WriteSourceLine("LOCATE 1," + Signed((80 - TitleWidth(header_)) / 2));
+  writer_.Line("LOCATE 1," + Signed((80 - TitleWidth(header_)) / 2));
 }
 
 void FormGenerator::EmitTitleBoxLines() {
@@ -135,14 +135,14 @@ void FormGenerator::EmitTitleBoxLines() {
   const std::string frame = "PRINT " + q + "\xB3" + std::string(static_cast<size_t>(w - 2), ' ') + "\xB3" + q;
   const int t = static_cast<int>(title.size());
   const int s = static_cast<int>(sub_title.size());
-  WriteSourceLine(frame);
-  WriteSourceLine("LOCATE 1," + Signed((80 - t) / 2));
-  WriteSourceLine("PRINT " + q + LiteralText(title) + q);
+  writer_.Line(frame);
+  writer_.Line("LOCATE 1," + Signed((80 - t) / 2));
+  writer_.Line("PRINT " + q + gen::LiteralText(title) + q);
   if (sub_title.empty()) return;
-  WriteSourceLine("LOCATE 2," + Signed((80 - w) / 2));
-  WriteSourceLine(frame);
-  WriteSourceLine("LOCATE 2," + Signed((80 - s) / 2));
-  WriteSourceLine("PRINT " + q + LiteralText(sub_title) + q);
+  writer_.Line("LOCATE 2," + Signed((80 - w) / 2));
+  writer_.Line(frame);
+  writer_.Line("LOCATE 2," + Signed((80 - s) / 2));
+  writer_.Line("PRINT " + q + gen::LiteralText(sub_title) + q);
 }
 
 // The prompts carry the numbers the command line takes: 01 for the key, the input number
@@ -152,7 +152,7 @@ void FormGenerator::EmitFieldPrompts() {
   for (const KeptField& f : kept_.fields) {
     const bool key = f.input_number == 1;
     if (!key && !f.shown()) continue;
-    const form::FieldDefinitionRecord& r = f.record;
+    const FieldDefinitionRecord& r = f.record;
     const std::string prompt = basic::RTrim(r.prompt);
     std::string number = "   ";
     if (key || f.maintainable()) {
@@ -161,16 +161,16 @@ void FormGenerator::EmitFieldPrompts() {
       number += "-";
     }
     const size_t pad = static_cast<size_t>(std::max<int>(r.prompt_width - static_cast<int>(prompt.size()), 0));
-    WriteSourceLine("LOCATE " + Signed(r.row) + "," + Signed(r.column) + ": PRINT " + q + number +
-                    LiteralText(prompt) + std::string(pad, ' ') + q);
+    writer_.Line("LOCATE " + Signed(r.row) + "," + Signed(r.column) + ": PRINT " + q + number +
+                    gen::LiteralText(prompt) + std::string(pad, ' ') + q);
   }
   Merge("AFTERSCREEN:");
 }
 
 void FormGenerator::EmitRecordClearing() {
   for (const KeptField& f : kept_.fields)
-    WriteSourceLine(Record() + "." + f.var + " = " + (f.numeric() ? std::string("0") : q + q));
-  WriteSourceLine(Record() + ".sts = " + q + q);
+    writer_.Line(Record() + "." + f.var + " = " + (f.numeric() ? std::string("0") : q + q));
+  writer_.Line(Record() + ".sts = " + q + q);
 }
 
 }  // namespace jex::formgen

@@ -5,7 +5,7 @@
 #include "basic/text.h"
 #include "formgen/field_code.h"
 #include "formgen/generator.h"
-#include "formgen/source_parts.h"
+#include "gen/source_text.h"
 
 namespace jex::formgen {
 
@@ -14,7 +14,7 @@ namespace {
 const std::string q = "\"";
 
 // The value column of a field: prompt width + column + 4.
-int ValueColumn(const form::FieldDefinitionRecord& r) { return r.prompt_width + r.column + 4; }
+int ValueColumn(const FieldDefinitionRecord& r) { return r.prompt_width + r.column + 4; }
 
 }  // namespace
 
@@ -22,20 +22,20 @@ void FormGenerator::EmitExit() {
   Merge("BEFOREEXIT:");
   const std::string exit_program = basic::RTrim(header_.exit_program);
   const bool named = !exit_program.empty() && basic::UCase(exit_program) != "DOS";
-  const std::string run = "RUN " + q + LiteralText(exit_program) + q;
-  if (named) WriteSourceLine(run);
+  const std::string run = "RUN " + q + gen::LiteralText(exit_program) + q;
+  if (named) writer_.Line(run);
   CopySkeletonChunk();
-  if (named) WriteSourceLine(run);
+  if (named) writer_.Line(run);
   Merge("SUBROUTINE:");
 }
 
 void FormGenerator::EmitValueClearing() {
   for (const KeptField& f : kept_.fields) {
-    const form::FieldDefinitionRecord& r = f.record;
+    const FieldDefinitionRecord& r = f.record;
     double width = basic::RoundHalfEven(basic::Val(r.length) + basic::Val(r.decimals));
     if (f.numeric()) width += 2;
-    WriteSourceLine("LOCATE " + Signed(r.row) + ", " + Bare(ValueColumn(r)));
-    WriteSourceLine("PRINT STRING$(" + Bare(width) + ", " + q + " " + q + ")");
+    writer_.Line("LOCATE " + Signed(r.row) + ", " + Bare(ValueColumn(r)));
+    writer_.Line("PRINT STRING$(" + Bare(width) + ", " + q + " " + q + ")");
   }
 }
 
@@ -43,22 +43,22 @@ void FormGenerator::EmitValueClearing() {
 void FormGenerator::EmitValueDisplay() {
   for (const KeptField& f : kept_.fields) {
     if (f.input_number != 1 && !f.shown()) continue;
-    const form::FieldDefinitionRecord& r = f.record;
+    const FieldDefinitionRecord& r = f.record;
     std::string line = "LOCATE " + Bare(r.row) + ", " + Bare(ValueColumn(r)) + ": PRINT ";
     if (!f.letters())
       line += "USING f" + WithoutBlanks(r.length) + "." + WithoutBlanks(r.decimals) + "$; ";
-    WriteSourceLine(line + Record() + "." + basic::FixedWidth(r.variable_name, 8));
+    writer_.Line(line + Record() + "." + basic::FixedWidth(r.variable_name, 8));
   }
 }
 
 void FormGenerator::EmitExportOpen() {
-  WriteSourceLine("OPEN " + q + Record() + ".exp" + q + " FOR OUTPUT AS #2");
+  writer_.Line("OPEN " + q + Record() + ".exp" + q + " FOR OUTPUT AS #2");
 }
 
 void FormGenerator::EmitExportRecord() {
   const std::string db = Record();
-  WriteSourceLine("GET #1, i, " + db);
-  WriteSourceLine("if " + db + ".sts = " + q + "D" + q + " THEN GOTO nexexp");
+  writer_.Line("GET #1, i, " + db);
+  writer_.Line("if " + db + ".sts = " + q + "D" + q + " THEN GOTO nexexp");
   const size_t n = kept_.fields.size();
   for (size_t k = 1; k <= n; ++k) {
     const KeptField& f = kept_.fields[k - 1];
@@ -68,33 +68,33 @@ void FormGenerator::EmitExportRecord() {
     if (f.letters()) line = k == 1 ? "data$ = q$ + " + value + " + q$ " + comma : "data$ = data$ + q$ + " + value + " + q$ ";
     else line = k == 1 ? "data$ = + STR$(" + value + ") " + comma : "data$ = data$ + STR$(" + value + ") ";
     if (k > 1 && k < n) line += comma;
-    WriteSourceLine(line);
+    writer_.Line(line);
   }
 }
 
-void FormGenerator::EmitRecordAppend() { WriteSourceLine("PUT #1, numofrec, " + Record()); }
+void FormGenerator::EmitRecordAppend() { writer_.Line("PUT #1, numofrec, " + Record()); }
 
-void FormGenerator::EmitNewIndexKey() { WriteSourceLine("   index(numofrec)." + Key() + " = newkey$"); }
+void FormGenerator::EmitNewIndexKey() { writer_.Line("   index(numofrec)." + Key() + " = newkey$"); }
 
-void FormGenerator::EmitStepRewrite() { WriteSourceLine("   PUT #1, index(recnum).recnum, " + Record()); }
+void FormGenerator::EmitStepRewrite() { writer_.Line("   PUT #1, index(recnum).recnum, " + Record()); }
 
 void FormGenerator::EmitStepRead() {
-  WriteSourceLine("get #1, index(recnum).recnum, " + Record());
-  WriteSourceLine("IF " + Record() + ".sts = " + q + "D" + q + " THEN");
+  writer_.Line("get #1, index(recnum).recnum, " + Record());
+  writer_.Line("IF " + Record() + ".sts = " + q + "D" + q + " THEN");
 }
 
 void FormGenerator::EmitStepRestore() { EmitFoundRecordRestore(); }
 
 void FormGenerator::EmitPrintLines() {
   for (const KeptField& f : kept_.fields)
-    WriteSourceLine("LPRINT TAB(1);" + q + LiteralText(basic::FixedWidth(f.record.prompt, 30)) + q + ";" + Record() +
+    writer_.Line("LPRINT TAB(1);" + q + gen::LiteralText(basic::FixedWidth(f.record.prompt, 30)) + q + ";" + Record() +
                     "." + basic::FixedWidth(f.record.variable_name, 8));
 }
 
 void FormGenerator::EmitResort() {
   if (header_.resort_flag != 'Y' && header_.resort_flag != 'y') return;
   const std::string db = Record();
-  const std::string e = LiteralText(basic::LCase(settings_.data_ext));
+  const std::string e = gen::LiteralText(basic::LCase(settings_.data_ext));
   const std::vector<std::string> lines = {
       "OPEN " + q + db + ".tmp" + q + " FOR RANDOM AS #3 LEN = LEN(" + db + ")",
       "",
@@ -139,11 +139,11 @@ void FormGenerator::EmitResort() {
       "KILL " + q + db + "." + e + q,
       "SHELL " + q + "rename " + db + ".tmp " + db + "." + e + " > NUL" + q,
       "COLOR 7, 0"};
-  for (const std::string& line : lines) WriteSourceLine(line);
+  for (const std::string& line : lines) writer_.Line(line);
 }
 
 void FormGenerator::EmitSortComparison() {
-  WriteSourceLine("         IF index(I)." + Key() + " > index(I + offset)." + Key() + " THEN");
+  writer_.Line("         IF index(I)." + Key() + " > index(I + offset)." + Key() + " THEN");
 }
 
 }  // namespace jex::formgen

@@ -6,7 +6,7 @@
 
 #include "basic/numbers.h"
 #include "basic/text.h"
-#include "formgen/source_parts.h"
+#include "gen/source_text.h"
 
 namespace jex::formgen {
 
@@ -69,7 +69,7 @@ RangeBounds Range(const KeptField& field) {
     if (field.numeric()) {
       if (!IsNumberLiteral(*bound)) bound->clear();
     } else if (!bound->empty()) {
-      *bound = q + LiteralText(*bound) + q;
+      *bound = q + gen::LiteralText(*bound) + q;
     }
   }
   return b;
@@ -112,12 +112,12 @@ std::string WithoutBlanks(std::string_view text) {
   return out;
 }
 
-std::string PositionLine(const form::FieldDefinitionRecord& field) {
+std::string PositionLine(const FieldDefinitionRecord& field) {
   return "LOCATE " + Signed(field.row) + ", " + Signed(field.prompt_width + field.column + 4);
 }
 
 std::string GetInputArguments(const KeptField& field, std::string_view db) {
-  const form::FieldDefinitionRecord& r = field.record;
+  const FieldDefinitionRecord& r = field.record;
   if (field.numeric()) {
     const std::string len = WithoutBlanks(r.length);
     const std::string dec = WithoutBlanks(r.decimals);
@@ -149,7 +149,7 @@ std::vector<std::string> FieldCheckCode(const KeptField& field, std::string_view
 
   if (code == "MA") {
     if (!text) return out;  // a mask lays out text; a number has none
-    out.push_back("mask " + v + ", " + q + LiteralText(basic::UCase(after)) + q);
+    out.push_back("mask " + v + ", " + q + gen::LiteralText(basic::UCase(after)) + q);
     out.push_back(loc + ": PRINT " + v);
   } else if (code == "UP" || code == "LO") {
     if (!text) return out;  // numbers have no case
@@ -162,7 +162,7 @@ std::vector<std::string> FieldCheckCode(const KeptField& field, std::string_view
   } else if (code == "LI") {
     if (after.empty()) return out;  // no list: nothing to limit to
     const std::string typed = text ? "RTRIM$(" + v + ")" : "LTRIM$(STR$(" + v + "))";
-    out.push_back("if INSTR(" + q + LiteralText(after) + q + ", " + typed + ") = 0 THEN sound 37,1: GOTO " + label);
+    out.push_back("if INSTR(" + q + gen::LiteralText(after) + q + ", " + typed + ") = 0 THEN sound 37,1: GOTO " + label);
   } else if (code == "RA") {
     const RangeBounds b = Range(field);
     std::string test;
@@ -171,14 +171,14 @@ std::vector<std::string> FieldCheckCode(const KeptField& field, std::string_view
     if (!test.empty()) out.push_back("IF " + test + " THEN sound 37,1: GOTO " + label);
   } else if (code == "DA" || code == "TI") {
     if (text) {
-      out.push_back("date " + v + ", " + q + LiteralText(basic::UCase(after)) + q);
+      out.push_back("date " + v + ", " + q + gen::LiteralText(basic::UCase(after)) + q);
     } else {
       // The date routine reads text: the number as its digits, with leading zeros, checked
       // against the format's letters (a number has no separators); 0 is no date, as a
       // blank text is.
       const NumericDate d = DigitsFormat(basic::UCase(after), field.record.length);
       out.push_back("IF " + v + " <> 0 THEN date RIGHT$(STRING$(" + d.digits + ", " + q + "0" + q + ") + LTRIM$(STR$(" +
-                    v + ")), " + d.digits + "), " + q + LiteralText(d.format) + q + " ELSE invalid = FALSE");
+                    v + ")), " + d.digits + "), " + q + gen::LiteralText(d.format) + q + " ELSE invalid = FALSE");
     }
     out.push_back("IF invalid = TRUE " + std::string("THEN GOTO ") + label);
     if (text) out.push_back(loc + ":" + " PRINT " + v);

@@ -18,7 +18,7 @@ std::string Bare(double value);
 std::string WithoutBlanks(std::string_view text);
 
 // "LOCATE " + row + ", " + (prompt width + column + 4), both with a leading blank.
-std::string PositionLine(const form::FieldDefinitionRecord& field);
+std::string PositionLine(const FieldDefinitionRecord& field);
 
 // The text after "getinput$(", closing parentheses included.
 std::string GetInputArguments(const KeptField& field, std::string_view db);

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "basic/text.h"
-#include "formgen/source_parts.h"
+#include "gen/source_text.h"
 
 namespace jex::formgen {
 
@@ -64,7 +64,7 @@ std::optional<std::string> FormProblem(std::string_view db, const KeptFields& ke
       return "Prompt " + prompt + " has the decimals " + Quoted(f.record.decimals) + "; use digits only.";
     // A whole number is kept as a 32-bit integer: ten digits could overflow it and end
     // the program.
-    if (f.numeric() && FieldTypeName(f.record) == "LONG" && std::stoi(length) > kLongDigits)
+    if (f.numeric() && gen::FieldTypeName(f.record) == "LONG" && std::stoi(length) > kLongDigits)
       return "Prompt " + prompt + ": a number without decimals holds at most 9 digits.";
   }
   if (!key.letters())

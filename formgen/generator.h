@@ -1,5 +1,5 @@
 // The form source generator JEX3: one run from the warning box to the hand-over, with
-// its run state (the current line, the line counter, the progress scale, the include,
+// its run state (the source writer with its line counter and progress bar, the include,
 // merge and mask-seen flags, the format table, the kept fields and the form's records),
 // its line writers and the emitters of the generated blocks.
 #pragma once
@@ -10,17 +10,18 @@
 #include <vector>
 
 #include "dos/machine.h"
-#include "form/form_records.h"
+#include "common/records/form_records.h"
 #include "formgen/kept_fields.h"
-#include "formgen/settings.h"
-#include "formgen/skeleton.h"
+#include "formgen/file_names.h"
+#include "gen/skeleton.h"
+#include "gen/source_writer.h"
 
 namespace jex::formgen {
 
-// The cells of the progress bar after `lines` lines at the progress scale `scale` (1 / the
-// estimated lines): the share written, in percent rounded halves to even, times 0.42,
-// rounded the same way, and never more than the bar's 42 cells.
-int ProgressBarCells(long lines, float scale);
+// The codes of maint.skl: "XX" ends a chunk; "YY" lines are kept for a form that re-sorts
+// its data file, "Y'" lines once a MASK field has been met (in this order).
+inline constexpr std::string_view kMaintConditions[] = {"YY", "Y'"};
+inline constexpr gen::SkeletonCodes kMaintSkeletonCodes{"XX", kMaintConditions};
 
 class FormGenerator {
  public:
@@ -55,14 +56,9 @@ class FormGenerator {
   [[noreturn]] void StartEditor();
   void Refuse(std::string_view title, std::string_view line1, std::string_view line2, std::string_view line3);
 
-  // The line writers and the skeleton copier (generator.cpp).
-  void WriteSourceLine();
-  void WriteSourceLine(std::string line);
-  void WriteMergeLine(std::string line);
-  void WriteBoth(std::string line);
+  // The skeleton copier, the include merge and the outputs (generator.cpp).
   void CopySkeletonChunk();
   void CopySkeletonLine(const std::string& line);
-  void DrawProgressBar();
   void Merge(std::string_view label);
   void WriteBatchFile();
   void WriteSource();
@@ -116,23 +112,20 @@ class FormGenerator {
   std::string Key() const { return kept_.key().var; }
 
   dos::Machine& m_;
-  GeneratorSettings settings_;
+  gen::GeneratorSettings settings_;
   FileNames names_;
   std::string program_dir_;  // the trap's prefix of JEX4, known once the settings are read
 
   // Run state.
-  std::string current_line_;
-  long line_counter_ = 0;
-  double progress_scale_ = 0;
-  int bar_cells_ = 0;
+  gen::SourceWriter writer_{m_, kSourceFile};  // the source and merge lines, the count, the bar
   std::string include_flag_;
   bool merge_flag_ = false;
   bool mask_seen_ = false;
   std::vector<std::string> formats_;  // the numeric format names, in order of first use
   KeptFields kept_;
-  form::FormHeaderRecord header_;
-  form::FormStampRecord stamp_;
-  Skeleton skeleton_;
+  FormHeaderRecord header_;
+  FormStampRecord stamp_;
+  gen::Skeleton skeleton_;
   int16_t highlight_ = 0;
 };
 

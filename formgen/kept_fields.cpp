@@ -3,11 +3,11 @@
 
 #include "basic/text.h"
 #include "common/record_index.h"
-#include "form/form_file.h"
+#include "common/records/form_file.h"
 
 namespace jex::formgen {
 
-std::string AttributeCode(const form::FieldDefinitionRecord& record) {
+std::string AttributeCode(const FieldDefinitionRecord& record) {
   return basic::UCase(record.attributes.substr(0, 2));
 }
 
@@ -20,9 +20,9 @@ int KeptFields::last_input() const {
 KeptFields ReadKeptFields(dos::Machine& m, int file_number) {
   RecordFile file;
   file.file_number = file_number;
-  file.layout = form::FieldRecordLayout();
+  file.layout = FieldRecordLayout();
   FormFieldIndex index = BuildFormFieldIndex(m, file, kSizedFieldIndex, [](const RecordFile&, const auto& bytes) {
-    return AttributeCode(form::FieldDefinitionRecord::FromBytes(bytes)) != "DE";
+    return AttributeCode(FieldDefinitionRecord::FromBytes(bytes)) != "DE";
   });
   SortFieldIndex(index);
 
@@ -31,7 +31,7 @@ KeptFields ReadKeptFields(dos::Machine& m, int file_number) {
   for (const IndexEntry& entry : index.entries()) {
     KeptField f;
     f.record_number = entry.record_number;
-    f.record = form::FieldDefinitionRecord::FromBytes(form::GetFormRecord(m.files, file_number, entry.record_number));
+    f.record = FieldDefinitionRecord::FromBytes(GetFormRecord(m.files, file_number, entry.record_number));
     f.var = basic::RTrim(f.record.variable_name);
     f.code = AttributeCode(f.record);
     f.type = basic::UCase(f.record.type);

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "dos/machine.h"
-#include "form/form_records.h"
+#include "common/records/form_records.h"
 
 namespace jex::formgen {
 
 struct KeptField {
   int record_number = 0;
-  form::FieldDefinitionRecord record;
+  FieldDefinitionRecord record;
   std::string var;       // the variable name without trailing blanks
   std::string code;      // the attribute code: the first two characters, upper-cased
   std::string type;      // the type, upper-cased
@@ -37,7 +37,7 @@ struct KeptFields {
 };
 
 // The attribute code of a field record.
-std::string AttributeCode(const form::FieldDefinitionRecord& record);
+std::string AttributeCode(const FieldDefinitionRecord& record);
 
 // Reads the kept fields of the form open as `file_number` (119-byte records): key without
 // "*", not deleted, attributes not beginning "DE"; sorted by key with SortFieldIndex.

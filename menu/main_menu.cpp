@@ -7,7 +7,8 @@
 #include "basic/numbers.h"
 #include "basic/text.h"
 #include "common/active_name.h"
-#include "common/setup_record.h"
+#include "common/records/settings_file.h"
+#include "common/records/setup_record.h"
 #include "menu/menu_help_box.h"
 #include "menu/menu_screen.h"
 #include "menu/menu_text.h"
@@ -42,7 +43,7 @@ void MainMenu::Run() {
 }
 
 void MainMenu::ReadSettings() {
-  m_.files.open("jexs.dat", dos::FileMode::Random, kSettingsFile, kSettingsRecordLength);
+  m_.files.open(kSettingsOpenName, dos::FileMode::Random, kSettingsFile, kSettingsRecordLength);
   SettingsBytes bytes{};
   m_.files.get(kSettingsFile, 1, bytes);
   const SetupRecord setup = SetupRecord::FromBytes(bytes);

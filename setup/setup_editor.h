@@ -9,7 +9,7 @@
 #include "common/field_editor.h"
 #include "common/record_file.h"
 #include "common/record_index.h"
-#include "common/setup_record.h"
+#include "common/records/setup_record.h"
 #include "dos/machine.h"
 
 namespace jex::setup {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/setup_record.h"
+#include "common/records/setup_record.h"
 
 namespace jex::setup {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "common/setup_record.h"
+#include "common/records/setup_record.h"
 #include "dos/screen.h"
 
 namespace jex::setup {

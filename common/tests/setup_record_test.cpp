@@ -1,6 +1,6 @@
 // The settings file's records byte by byte: field offsets, the defaults, short and
 // damaged input, and the remembered menu option's single-precision bytes.
-#include "common/setup_record.h"
+#include "common/records/setup_record.h"
 
 #include <gtest/gtest.h>
 

@@ -168,3 +168,26 @@ TEST(FilesSetAside, ChildHasItsOwnNumbersAndTheCallersComeBack) {
   EXPECT_FALSE(files.is_open(2));
   EXPECT_FALSE(files.is_open(3));
 }
+
+// A host file past 2 GiB (sparse here) would give LOF, LOC and SEEK a negative LONG: an
+// overflow instead. Below the limit the values are exact.
+TEST_F(FilesTest, PositionsPastTwoGigabytesOverflow) {
+  constexpr long long kPastLimit = 3LL << 30;
+  constexpr long kMaxLong = 2147483647;
+  auto host = t.write("BIG.DAT", "");
+  std::filesystem::resize_file(host, kPastLimit);
+  files.open("BIG.DAT", FileMode::Binary, 1);
+  EXPECT_EQ(ErrorCode([&] { files.lof(1); }), 6);
+  files.seek(1, kMaxLong);
+  EXPECT_EQ(files.seek(1), kMaxLong);
+  EXPECT_EQ(files.loc(1), kMaxLong - 1);
+  std::array<uint8_t, 4> four{};
+  files.get(1, 0, four);
+  EXPECT_EQ(ErrorCode([&] { files.seek(1); }), 6);
+  EXPECT_EQ(ErrorCode([&] { files.loc(1); }), 6);
+
+  files.open("BIG.DAT", FileMode::Random, 2, 2);
+  files.get(2, kMaxLong, std::span<uint8_t>(four.data(), 2));
+  EXPECT_EQ(files.loc(2), kMaxLong);
+  EXPECT_EQ(ErrorCode([&] { files.seek(2); }), 6);
+}

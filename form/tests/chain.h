@@ -11,7 +11,7 @@
 
 #include "basic/text.h"
 #include "common/active_name.h"
-#include "common/setup_record.h"
+#include "common/records/setup_record.h"
 #include "common/tests/temp_dir.h"
 #include "dos/headless.h"
 #include "dos/runner.h"

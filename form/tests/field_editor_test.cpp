@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "form/form_file.h"
+#include "common/records/form_file.h"
 #include "form/program.h"
 #include "form/tests/chain.h"
 #include "form/tests/form_fixture.h"
@@ -65,6 +65,23 @@ TEST_F(FieldEditorTest, NamePromptRefusesBadNames) {
   EXPECT_NE(chain.Row(25).find("1 to 8 letters or digits"), std::string::npos);
   EXPECT_TRUE(chain.starts().empty());
   EXPECT_EQ(chain.Mailbox(), "");
+}
+
+// A data base named like the settings would make JEXS.USE and, generated, JEXS.DAT over the
+// settings: refused before any file is made.
+TEST_F(FieldEditorTest, NamePromptRefusesTheSuitesNames) {
+  Run("JEXS{Enter}", "");
+  EXPECT_EQ(chain.tones(), 1);
+  EXPECT_NE(chain.Row(25).find("JEXS is reserved for a device or a file of the suite"), std::string::npos);
+  EXPECT_FALSE(chain.dir.Exists("JEXS.USE"));
+  EXPECT_TRUE(chain.starts().empty());
+}
+
+// A name from the mailbox that fails the check is asked for again instead of being taken.
+TEST_F(FieldEditorTest, MailboxNameThatFailsTheCheckIsAskedFor) {
+  Run("", "PRINTER");
+  EXPECT_FALSE(chain.dir.Exists("PRINTER.USE"));
+  EXPECT_NE(chain.Row(7).find("Enter Data Base Name"), std::string::npos) << chain.Row(7);
 }
 
 TEST_F(FieldEditorTest, NewFieldRecordIsAppended) {

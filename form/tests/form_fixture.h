@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "form/form_records.h"
+#include "common/records/form_records.h"
 
 namespace jex::form::test_support {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "form/form_records.h"
+#include "common/records/form_records.h"
 #include "form/program.h"
 #include "form/tests/chain.h"
 
@@ -264,7 +264,7 @@ TEST(HeaderForeignFileTest, RefusedWithAMessageAndNothingWritten) {
 }
 
 TEST(HeaderStartTest, EmptyMailboxStartsFieldDefinitions) {
-  for (std::string mailbox : {"", "A/B", "A B"}) {
+  for (std::string mailbox : {"", "A/B", "A B", "JEXS", "../x"}) {
     Chain chain;
     chain.WriteSettings();
     chain.Run(RunJex1, "", mailbox);

@@ -15,7 +15,7 @@ namespace {
 
 using test_support::Field;
 using test_support::GeneratorRun;
-using Fields = std::vector<form::FieldDefinitionRecord>;
+using Fields = std::vector<FieldDefinitionRecord>;
 
 // A letters field and numeric fields with and without decimals carrying the attribute
 // (a whole number holds at most 9 digits).
@@ -75,7 +75,7 @@ FormCase Make(std::string name, Fields fields, char resort = 'N', std::string ex
 }
 
 std::vector<FormCase> Cases() {
-  form::FieldDefinitionRecord deleted = Field(25, "gone", "N", "4 ", "0 ");
+  FieldDefinitionRecord deleted = Field(25, "gone", "N", "4 ", "0 ");
   deleted.deleted_flag = 'D';
   std::vector<FormCase> cases = {
       Make("the phone form", test_support::PhoneFields()),

@@ -10,7 +10,7 @@ namespace {
 using test_support::Field;
 using test_support::Kept;
 
-KeptFields Form(std::vector<form::FieldDefinitionRecord> records) {
+KeptFields Form(std::vector<FieldDefinitionRecord> records) {
   KeptFields kept;
   for (const auto& r : records) kept.fields.push_back(Kept(r));
   return kept;
@@ -19,7 +19,7 @@ KeptFields Form(std::vector<form::FieldDefinitionRecord> records) {
 TEST(FormCheck, Problems) {
   struct Case {
     std::string name, db;
-    std::vector<form::FieldDefinitionRecord> fields;
+    std::vector<FieldDefinitionRecord> fields;
     std::string problem;  // "" none
   };
   const Case cases[] = {

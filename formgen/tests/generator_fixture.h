@@ -13,18 +13,16 @@
 
 #include "basic/text.h"
 #include "common/active_name.h"
-#include "common/setup_record.h"
+#include "common/records/setup_record.h"
 #include "dos/headless.h"
 #include "dos/runner.h"
-#include "form/form_records.h"
+#include "common/records/form_records.h"
 #include "common/tests/temp_dir.h"
 #include "formgen/kept_fields.h"
 #include "formgen/program.h"
 
 namespace jex::formgen::test_support {
 
-using form::FieldDefinitionRecord;
-using form::FormHeaderRecord;
 
 // A field record: key (prompt number), variable, type, length, decimals, attributes; at
 // column 5 with prompt width 20 and the prompt given (default "Prompt " + the number).
@@ -131,9 +129,9 @@ class GeneratorRun {
     const SettingsBytes s = settings.ToBytes();
     if (write_settings) dir.Write("JEXS.DAT", std::string(s.begin(), s.end()));
     std::string form;
-    auto add = [&form](const form::FormRecordBytes& b) { form.append(b.begin(), b.end()); };
+    auto add = [&form](const FormRecordBytes& b) { form.append(b.begin(), b.end()); };
     add(header.ToBytes());
-    add(form::FormStampRecord::ForNewHeader(header, "14:05:09", "07-03-1995").bytes);
+    add(FormStampRecord::ForNewHeader(header, "14:05:09", "07-03-1995").bytes);
     for (const FieldDefinitionRecord& f : fields) add(f.ToBytes());
     if (write_form) dir.Write("PHONE.USE", form);
     if (write_skeleton) {

@@ -28,6 +28,19 @@ TEST_F(GeneratorTest, NoActiveDataBase) {
   EXPECT_FALSE(run.dir.Exists("PHONE.BAT"));
 }
 
+// A name from the mailbox that fails the name check is none: JEXS would have made JEXS.DAT
+// (the settings) the new program's data file and JEXS.BAT beside it.
+TEST_F(GeneratorTest, MailboxNameOfTheSuiteIsNoActiveDataBase) {
+  for (const char* name : {"JEXS", "PRINTER", "../x"}) {
+    SCOPED_TRACE(name);
+    GeneratorRun named;
+    named.Run("x", name);
+    EXPECT_EQ(named.Row(22).substr(6, 66), "JEX cannot proceed!  A file has not been selected with Option (1).");
+    EXPECT_FALSE(named.dir.Exists("JEXS.BAT"));
+    EXPECT_FALSE(named.dir.Exists("PRINTER.BAT"));
+  }
+}
+
 TEST_F(GeneratorTest, WarningBoxAndItsRefusal) {
   run.Run("x");
   EXPECT_EQ(run.Row(2).substr(24), "          Jexforge");
@@ -47,10 +60,10 @@ TEST_F(GeneratorTest, WarningBoxAndItsRefusal) {
 TEST_F(GeneratorTest, RefusedFormsLeaveEarlierOutputs) {
   struct Case {
     std::string name;
-    std::vector<form::FieldDefinitionRecord> fields;
+    std::vector<FieldDefinitionRecord> fields;
     std::string line1;
   };
-  form::FieldDefinitionRecord deleted = Field(20, "tel");
+  FieldDefinitionRecord deleted = Field(20, "tel");
   deleted.deleted_flag = 'D';
   const Case cases[] = {
       {"one field", {Field(10, "name")}, "You have not entered the minimum number of prompts in Option one. "},
@@ -225,7 +238,7 @@ TEST(ProgressBar, GrowsWithTheShareWrittenUpToItsWidth) {
   const Case cases[] = {{0, 1000, 0},    {1, 1000, 0},      {500, 1000, 21},  {1000, 1000, 42},
                         {999, 1000, 42}, {1300, 1000, 42},  {30000, 1000, 42}, {119, 1000, 5}};
   for (const Case& c : cases)
-    EXPECT_EQ(ProgressBarCells(c.lines, 1.0f / static_cast<float>(c.estimate)), c.cells) << c.lines;
+    EXPECT_EQ(gen::ProgressBarCells(c.lines, 1.0f / static_cast<float>(c.estimate)), c.cells) << c.lines;
 }
 
 TEST_F(GeneratorTest, OtherErrorsShowTheTrapAndStartTheReportEditor) {

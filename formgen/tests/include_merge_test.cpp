@@ -2,9 +2,9 @@
 // matched whole, sections ended only by label lines.
 #include <gtest/gtest.h>
 
-#include "formgen/source_parts.h"
+#include "gen/include_sections.h"
 #include "formgen/tests/generator_fixture.h"
-#include "include/include_template.h"
+#include "gen/include_template.h"
 
 namespace jex::formgen {
 namespace {
@@ -23,7 +23,7 @@ TEST(IncludeMerge, CutsCommentsOnlyOutsideStringLiterals) {
       {"x$ = \"a\" + \"'\": y = 1 'c", "x$ = \"a\" + \"'\": y = 1 "},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(CutIncludeComment(c.line), c.cut) << c.line;
+  for (const Case& c : cases) EXPECT_EQ(gen::CutIncludeComment(c.line), c.cut) << c.line;
 }
 
 TEST(IncludeMerge, OnlyWholeLabelLinesAreLabels) {
@@ -38,8 +38,8 @@ TEST(IncludeMerge, OnlyWholeLabelLinesAreLabels) {
       {"FIELD:", false, false},      {"BEFORE", false, false},     {"X: PRINT", false, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(IsIncludeLabel(c.upper, kFormKnownLabels), c.form) << c.upper;
-    EXPECT_EQ(IsIncludeLabel(c.upper, kReportKnownLabels), c.report) << c.upper;
+    EXPECT_EQ(gen::IsIncludeLabel(c.upper, gen::kFormKnownLabels), c.form) << c.upper;
+    EXPECT_EQ(gen::IsIncludeLabel(c.upper, gen::kReportKnownLabels), c.report) << c.upper;
   }
 }
 
@@ -51,10 +51,10 @@ class MergeTest : public ::testing::Test {
     machine = std::make_unique<dos::HeadlessMachine>(config);
   }
   std::vector<std::string> Merge(const std::string& text, std::string_view label,
-                                 std::string_view known = kFormKnownLabels) {
+                                 std::string_view known = gen::kFormKnownLabels) {
     dir.Write("PHONE.INC", text);
     std::vector<std::string> lines;
-    MergeIncludeSection(*machine, {"PHONE.INC", 5, known}, label,
+    gen::MergeIncludeSection(*machine, {"PHONE.INC", 5, known}, label,
                         [&lines](const std::string& line) { lines.push_back(line); });
     return lines;
   }
@@ -97,22 +97,22 @@ TEST_F(MergeTest, SectionsByLabel) {
 }
 
 TEST_F(MergeTest, ReportLabelsEndAtAfterHeading) {
-  EXPECT_EQ(Merge("AfterScreen:\r\nA = 1\r\nAfterHeading:\r\nB = 2\r\n", "AFTERSCREEN:", kReportKnownLabels),
+  EXPECT_EQ(Merge("AfterScreen:\r\nA = 1\r\nAfterHeading:\r\nB = 2\r\n", "AFTERSCREEN:", gen::kReportKnownLabels),
             Lines{"A = 1"});
-  EXPECT_EQ(Merge("AfterScreen:\r\nA = 1\r\nAfterHeading:\r\nB = 2\r\n", "AFTERHEADING:", kReportKnownLabels),
+  EXPECT_EQ(Merge("AfterScreen:\r\nA = 1\r\nAfterHeading:\r\nB = 2\r\n", "AFTERHEADING:", gen::kReportKnownLabels),
             Lines{"B = 2"});
 }
 
 TEST_F(MergeTest, EachCallReadsTheFileFromItsStart) {
   Merge("Subroutine:\r\nB = 2\r\nDeclaritive:\r\nA = 1\r\n", "DECLARITIVE:");
   std::vector<std::string> lines;
-  MergeIncludeSection(*machine, {"PHONE.INC", 5, kFormKnownLabels}, "SUBROUTINE:",
+  gen::MergeIncludeSection(*machine, {"PHONE.INC", 5, gen::kFormKnownLabels}, "SUBROUTINE:",
                       [&lines](const std::string& line) { lines.push_back(line); });
   EXPECT_EQ(lines, Lines{"B = 2"});
 }
 
 TEST_F(MergeTest, TheTemplatesLabelsAreFound) {
-  include::WriteIncludeTemplate(*machine, "PHONE.INC");
+  gen::WriteIncludeTemplate(*machine, "PHONE.INC");
   std::string text = dir.Read("PHONE.INC");
   const std::string declaritive = "Declaritive:       ' Section will be merged before the executable area\r\n";
   text.insert(text.find(declaritive) + declaritive.size(), "DIM SHARED total\r\n");
@@ -124,7 +124,7 @@ TEST_F(MergeTest, TheTemplatesLabelsAreFound) {
 
 TEST_F(MergeTest, AMissingFileIsFileNotFound) {
   try {
-    MergeIncludeSection(*machine, {"NONE.INC", 5, kFormKnownLabels}, "SUBROUTINE:", [](const std::string&) {});
+    gen::MergeIncludeSection(*machine, {"NONE.INC", 5, gen::kFormKnownLabels}, "SUBROUTINE:", [](const std::string&) {});
     FAIL() << "no error";
   } catch (const dos::Error& e) {
     EXPECT_EQ(e.code, 53);

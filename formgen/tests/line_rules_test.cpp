@@ -2,7 +2,7 @@
 // text put into a string literal.
 #include <gtest/gtest.h>
 
-#include "formgen/source_parts.h"
+#include "gen/source_text.h"
 #include "formgen/tests/generator_fixture.h"
 
 namespace jex::formgen {
@@ -24,7 +24,7 @@ TEST(PadWithComment, PutsTheApostropheInColumn46AndReplacesTheLine) {
   };
   for (const Case& c : cases) {
     std::string line = c.line;
-    EXPECT_EQ(PadWithComment(line, c.comment), c.expected) << c.line;
+    EXPECT_EQ(gen::PadWithComment(line, c.comment), c.expected) << c.line;
     EXPECT_EQ(line, c.expected);
   }
 }
@@ -39,24 +39,24 @@ TEST(FieldTypeName, FollowsTypeLengthAndDecimals) {
       {"N", "4 ", "2 ", "SINGLE"},  {"N", "7 ", "2 ", "DOUBLE"},  {"N", "4 ", "0", "SINGLE"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FieldTypeName(Field(10, "x", c.type, c.length, c.decimals)), c.expected)
+    EXPECT_EQ(gen::FieldTypeName(Field(10, "x", c.type, c.length, c.decimals)), c.expected)
         << c.type << c.length << "|" << c.decimals;
 }
 
 TEST(LiteralText, WritesEachDoubleQuoteAsChr34) {
-  EXPECT_EQ(LiteralText("Phone Book"), "Phone Book");
-  EXPECT_EQ(LiteralText("The \"Best\""), "The \" + CHR$(34) + \"Best\" + CHR$(34) + \"");
-  EXPECT_EQ(LiteralText("\""), "\" + CHR$(34) + \"");
-  EXPECT_EQ(LiteralText(""), "");
+  EXPECT_EQ(gen::LiteralText("Phone Book"), "Phone Book");
+  EXPECT_EQ(gen::LiteralText("The \"Best\""), "The \" + CHR$(34) + \"Best\" + CHR$(34) + \"");
+  EXPECT_EQ(gen::LiteralText("\""), "\" + CHR$(34) + \"");
+  EXPECT_EQ(gen::LiteralText(""), "");
   // Characters that would end the line or the source are written by their codes.
-  EXPECT_EQ(LiteralText("a\nb\rc\x1a"), "a\" + CHR$(10) + \"b\" + CHR$(13) + \"c\" + CHR$(26) + \"");
-  EXPECT_EQ(LiteralText("tab\tstays"), "tab\tstays");
+  EXPECT_EQ(gen::LiteralText("a\nb\rc\x1a"), "a\" + CHR$(10) + \"b\" + CHR$(13) + \"c\" + CHR$(26) + \"");
+  EXPECT_EQ(gen::LiteralText("tab\tstays"), "tab\tstays");
 }
 
 TEST(CommentText, BlanksWhatWouldEndTheLineOrTheSource) {
-  EXPECT_EQ(CommentText("a\nb\rc\x1a" "d\te"), "a b c d\te");
+  EXPECT_EQ(gen::CommentText("a\nb\rc\x1a" "d\te"), "a b c d\te");
   std::string line = "fld20:";
-  EXPECT_EQ(PadWithComment(line, "Tel\x1a"), "fld20:" + std::string(39, ' ') + "'Tel ");
+  EXPECT_EQ(gen::PadWithComment(line, "Tel\x1a"), "fld20:" + std::string(39, ' ') + "'Tel ");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(Robustness, DamagedFormFiles) {
 }
 
 TEST(Robustness, FieldRecordsWithOddValues) {
-  using Change = std::function<void(form::FieldDefinitionRecord&)>;
+  using Change = std::function<void(FieldDefinitionRecord&)>;
   const std::pair<std::string, Change> cases[] = {
       {"a negative prompt width", [](auto& f) { f.prompt_width = -300; }},
       {"a place off the screen", [](auto& f) { f.row = 32767; f.column = -32768; }},

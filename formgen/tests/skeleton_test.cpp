@@ -2,7 +2,8 @@
 // lines, and the chunk count that decides whether a skeleton is whole.
 #include <gtest/gtest.h>
 
-#include "formgen/skeleton.h"
+#include "formgen/generator.h"
+#include "gen/skeleton.h"
 #include "formgen/tests/generator_fixture.h"
 
 namespace jex::formgen {
@@ -12,11 +13,11 @@ using Lines = std::vector<std::string>;
 
 // Every chunk of the skeleton, copied with the flags given.
 std::vector<Lines> Chunks(const Lines& skeleton, int count, bool resort, bool mask) {
-  Skeleton s(skeleton);
+  gen::Skeleton s(skeleton, kMaintSkeletonCodes);
   std::vector<Lines> out;
   for (int i = 0; i < count; ++i) {
     Lines chunk;
-    s.CopyChunk(resort, mask, [&chunk](const std::string& line) { chunk.push_back(line); });
+    s.CopyChunk({resort, mask}, [&chunk](const std::string& line) { chunk.push_back(line); });
     out.push_back(chunk);
   }
   return out;
@@ -46,15 +47,15 @@ TEST(Skeleton, ChunkProtocol) {
 }
 
 TEST(Skeleton, ChunkCountIsTheSameWhateverTheFlags) {
-  EXPECT_EQ(Skeleton({"XX", "A", "XX", "XX", "YY B", "XX", "Y' C"}).ChunkCount(), 3);
-  EXPECT_EQ(Skeleton(std::vector<std::string>{}).ChunkCount(), 0);
-  EXPECT_EQ(Skeleton({"XX", "XX"}).ChunkCount(), 0);
-  EXPECT_EQ(Skeleton(test_support::SplitLines(test_support::MarkerSkeleton(41))).ChunkCount(), 41);
-  EXPECT_EQ(Skeleton(test_support::SplitLines(test_support::RealSkeleton())).ChunkCount(), 42);
+  EXPECT_EQ(gen::Skeleton({"XX", "A", "XX", "XX", "YY B", "XX", "Y' C"}, kMaintSkeletonCodes).ChunkCount(), 3);
+  EXPECT_EQ(gen::Skeleton(std::vector<std::string>{}, kMaintSkeletonCodes).ChunkCount(), 0);
+  EXPECT_EQ(gen::Skeleton({"XX", "XX"}, kMaintSkeletonCodes).ChunkCount(), 0);
+  EXPECT_EQ(gen::Skeleton(test_support::SplitLines(test_support::MarkerSkeleton(41)), kMaintSkeletonCodes).ChunkCount(), 41);
+  EXPECT_EQ(gen::Skeleton(test_support::SplitLines(test_support::RealSkeleton()), kMaintSkeletonCodes).ChunkCount(), 42);
 }
 
 TEST(Skeleton, LineCountCountsTheChunksAskedFor) {
-  const Skeleton s({"A", "YY B", "XX", "C", "XX", "D"});
+  const gen::Skeleton s({"A", "YY B", "XX", "C", "XX", "D"}, kMaintSkeletonCodes);
   EXPECT_EQ(s.LineCount(1), 2);
   EXPECT_EQ(s.LineCount(2), 3);
   EXPECT_EQ(s.LineCount(5), 4);

@@ -1,25 +1,25 @@
 // The framed comment block at the top of generated programs, in its three variants.
 #include <gtest/gtest.h>
 
-#include "formgen/source_parts.h"
+#include "gen/source_header.h"
 #include "formgen/tests/generator_fixture.h"
 
 namespace jex::formgen {
 namespace {
 
-std::vector<std::string> Header(const SourceHeaderInput& input) {
+std::vector<std::string> Header(const gen::SourceHeaderInput& input) {
   std::vector<std::string> lines;
-  WriteSourceHeader(input, [&lines](const std::string& line) { lines.push_back(line); });
+  gen::WriteSourceHeader(input, [&lines](const std::string& line) { lines.push_back(line); });
   return lines;
 }
 
-SourceHeaderInput Input(std::string title, std::string sub_title) {
-  SourceHeaderInput in;
+gen::SourceHeaderInput Input(std::string title, std::string sub_title) {
+  gen::SourceHeaderInput in;
   in.db = "PHONE";
   in.header = test_support::PhoneHeader();
   in.header.title = std::move(title);
   in.header.sub_title = std::move(sub_title);
-  in.stamp = form::FormStampRecord::ForNewHeader(in.header, "14:05:09", "07-03-1995");
+  in.stamp = FormStampRecord::ForNewHeader(in.header, "14:05:09", "07-03-1995");
   in.date = "12-31-1999";
   in.time = "23:59:58";
   return in;
@@ -78,7 +78,7 @@ TEST(SourceHeader, CentredTitlesStandWhereTheirLengthPutsThem) {
 }
 
 TEST(SourceHeader, ChangedStampFillsTheModifiedColumns) {
-  SourceHeaderInput in = Input("Phone Book", "");
+  gen::SourceHeaderInput in = Input("Phone Book", "");
   in.stamp.set_changed("09:10:11", "01-02-1996");
   const std::vector<std::string> lines = Header(in);
   EXPECT_EQ(lines[13], "'  Date:   07-03-1995       Date:   01-02-1996   '");
@@ -86,8 +86,8 @@ TEST(SourceHeader, ChangedStampFillsTheModifiedColumns) {
 }
 
 TEST(SourceHeader, ReportAndInquiryVariants) {
-  SourceHeaderInput in = Input("Phone Book", "Names and Numbers");
-  in.kind = SourceHeaderKind::Report;
+  gen::SourceHeaderInput in = Input("Phone Book", "Names and Numbers");
+  in.kind = gen::SourceHeaderKind::Report;
   in.definition_title = std::string(50, 'R');
   std::vector<std::string> lines = Header(in);
   EXPECT_EQ(lines[2], "'" + std::string(45, 'R') + "   '");
@@ -95,7 +95,7 @@ TEST(SourceHeader, ReportAndInquiryVariants) {
   EXPECT_EQ(lines[4], "'                 CREATED BY JEX                 '");
   EXPECT_EQ(lines[6], "'         USE files are PHONE.USE and .US1       '");
 
-  in.kind = SourceHeaderKind::Inquiry;
+  in.kind = gen::SourceHeaderKind::Inquiry;
   in.definition_title = "Phone List";
   lines = Header(in);
   EXPECT_EQ(lines[2], "'                    Phone List                  '");

@@ -27,9 +27,17 @@ const char* KindName(Kind k);
 // The longest string QuickBASIC holds.
 constexpr size_t kMaxString = 32767;
 
+// Error 6, Overflow.
+[[noreturn]] void ThrowOverflow();
 // Integer results: error 6 outside the type's range.
-int32_t CheckInteger(int64_t v);
-int32_t CheckLong(int64_t v);
+inline int32_t CheckInteger(int64_t v) {
+  if (v < -32768 || v > 32767) ThrowOverflow();
+  return static_cast<int32_t>(v);
+}
+inline int32_t CheckLong(int64_t v) {
+  if (v < INT32_MIN || v > INT32_MAX) ThrowOverflow();
+  return static_cast<int32_t>(v);
+}
 // Floats to whole numbers, rounded halves to even; error 6 outside the range.
 int32_t RoundToInteger(double v);
 int32_t RoundToLong(double v);

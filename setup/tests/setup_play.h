@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/setup_record.h"
+#include "common/records/setup_record.h"
 #include "dos/screen.h"
 #include "common/tests/temp_dir.h"
 #include "tools/player.h"

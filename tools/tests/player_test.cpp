@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "common/setup_record.h"
+#include "common/records/setup_record.h"
 #include "tools/player.h"
 #include "tools/player_cli.h"
 #include "tools/tests/test_support.h"
@@ -175,6 +175,21 @@ TEST_F(PlayerTest, MailboxPersistsInTheWorkingDirectory) {
   ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
   ASSERT_EQ(Main({"--mailbox", "PHONE", "--screen"}), 0);
   EXPECT_EQ(Lines(out_.str())[14], std::string(25, ' ') + "---> Active file: PHONE <---");
+}
+
+// A symbolic link in the saved mailbox's place is not followed: the file it names is neither
+// read nor overwritten.
+TEST_F(PlayerTest, SavedMailboxIsNotFollowedThroughALink) {
+  const std::filesystem::path file = dir_.path() / ".jexplay-mailbox";
+  const std::filesystem::path target = dir_.path() / "notes.txt";
+  const std::string notes("P\0H\0O\0N\0E\0\0\0\0\0\0\0", 16);
+  std::ofstream(target, std::ios::binary) << notes;
+  std::filesystem::create_symlink(target, file);
+  ASSERT_EQ(Main({"--screen"}), 0);
+  EXPECT_EQ(Lines(out_.str())[14], "");
+  ASSERT_EQ(Main({"--mailbox", "SALES"}), 0);
+  EXPECT_EQ(ReadBytes(target), notes);
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
 }
 
 TEST_F(PlayerTest, ApiGivesScreenCellsEventsAndMailbox) {
