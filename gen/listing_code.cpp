@@ -1,6 +1,7 @@
 // The generated lines that report and inquiry programs share (see listing_code.h).
 #include "gen/listing_code.h"
 
+#include "basic/numbers.h"
 #include "basic/text.h"
 
 namespace jex::gen {
@@ -9,7 +10,7 @@ namespace {
 
 const std::string q = "\"";
 
-std::string Quoted(std::string_view text) { return q + formgen::LiteralText(text) + q; }
+std::string Quoted(std::string_view text) { return q + LiteralText(text) + q; }
 
 // The heading of the field list: the first 7 characters of the report title, its first
 // "^" among them made a blank.

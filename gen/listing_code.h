@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "formgen/source_parts.h"
+#include "gen/source_text.h"
 #include "gen/listing_plan.h"
 
 namespace jex::gen {
 
-using formgen::LineSink;
+
 
 // After the skeleton's chunks 1 to 8 (the declarations and the index build).
 void EmitDeclareLines(const ListingPlan& plan, const LineSink& write);

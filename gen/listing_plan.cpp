@@ -6,7 +6,8 @@
 
 #include "basic/numbers.h"
 #include "basic/text.h"
-#include "formgen/source_parts.h"
+#include "common/definitions/column_width.h"
+#include "gen/source_text.h"
 
 namespace jex::gen {
 
@@ -19,7 +20,7 @@ bool HasSubtotals(ListingMode mode) { return mode == ListingMode::Subtotals; }
 bool HasTotals(ListingMode mode) { return mode == ListingMode::Subtotals || mode == ListingMode::Totals; }
 bool HasBreaks(ListingMode mode) { return mode == ListingMode::Subtotals || mode == ListingMode::Breaks; }
 
-ListingField ListingFieldFrom(const form::FieldDefinitionRecord& record, int number) {
+ListingField ListingFieldFrom(const FieldDefinitionRecord& record, int number) {
   ListingField f;
   f.number = number;
   f.var = basic::RTrim(record.variable_name);
@@ -30,7 +31,9 @@ ListingField ListingFieldFrom(const form::FieldDefinitionRecord& record, int num
   f.length = static_cast<int>(basic::RoundHalfEven(basic::Val(f.length_text)));
   f.decimals = static_cast<int>(basic::RoundHalfEven(basic::Val(f.decimals_text)));
   f.report_title = basic::FixedWidth(record.report_title, 25);
-  f.type_name = formgen::FieldTypeName(record);
+  f.type_name = FieldTypeName(record);
+  f.facts = definitions::FieldFacts{record.type, f.length_text, f.decimals_text, f.report_title,
+                                    basic::FixedWidth(record.attributes, 25)};
   return f;
 }
 
@@ -63,22 +66,8 @@ bool MaskTable::Register(const std::string& name) {
   return true;
 }
 
-std::string FormatName(const ListingField& field) {
-  return "f" + basic::RTrim(field.length_text) + "." + basic::RTrim(field.decimals_text) + "$";
-}
+std::string FormatName(const ListingField& field) { return definitions::NumericFormatName(field.facts); }
 
-std::string TotalFormatName(const ListingField& field) {
-  return "f" + Plain(field.length + 2) + "." + basic::RTrim(field.decimals_text) + "$";
-}
-
-std::vector<std::string> FormatNames(const ListingPlan& plan) {
-  MaskTable table;
-  for (const ListingField& f : plan.print) {
-    if (f.blank() || f.text) continue;
-    table.Register(FormatName(f));
-    if (plan.Totalled(f)) table.Register(TotalFormatName(f));
-  }
-  return table.names();
-}
+std::string TotalFormatName(const ListingField& field) { return definitions::NumericTotalFormatName(field.facts); }
 
 }  // namespace jex::gen

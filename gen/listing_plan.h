@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "form/form_records.h"
+#include "common/definitions/form_fields.h"
+#include "common/records/form_records.h"
 
 namespace jex::gen {
 
@@ -32,11 +33,12 @@ struct ListingField {
   int decimals = 0;
   std::string report_title;       // 25 characters as stored
   std::string type_name;          // STRING, INTEGER, LONG, SINGLE or DOUBLE
+  definitions::FieldFacts facts;  // what the definitions' rules read of the field
 
   bool blank() const { return number == 0; }
 };
 
-ListingField ListingFieldFrom(const form::FieldDefinitionRecord& record, int number);
+ListingField ListingFieldFrom(const FieldDefinitionRecord& record, int number);
 
 struct ListingPlan {
   std::string record;             // R: the data record variable, the data base name in lower case
@@ -79,7 +81,5 @@ class MaskTable {
 // its total (two positions wider).
 std::string FormatName(const ListingField& field);
 std::string TotalFormatName(const ListingField& field);
-// The distinct format names a print list needs, as the declarations register them.
-std::vector<std::string> FormatNames(const ListingPlan& plan);
 
 }  // namespace jex::gen
