@@ -2,7 +2,7 @@
 // the start screen, the printed page with its heading and columns, and selection.
 #include <gtest/gtest.h>
 
-#include "reportgen/tests/report_fixture.h"
+#include "gen/tests/listing_fixture.h"
 
 namespace jex::reportgen {
 namespace {
