@@ -6,7 +6,6 @@
 #include "common/reserved_name.h"
 
 namespace jex {
-namespace {
 
 bool IsLettersOrDigits(std::string_view name) {
   if (name.empty() || name.size() > 8) return false;
@@ -14,8 +13,6 @@ bool IsLettersOrDigits(std::string_view name) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
   });
 }
-
-}  // namespace
 
 bool IsDatabaseName(std::string_view name) { return IsLettersOrDigits(name) && !IsReservedName(name); }
 

@@ -9,6 +9,10 @@
 
 namespace jex {
 
+// True for 1 to 8 ASCII letters or digits and nothing else: the shape of every name the
+// suite turns into file names (data bases, generated programs).
+bool IsLettersOrDigits(std::string_view name);
+
 // True for 1 to 8 ASCII letters or digits and nothing else (no blanks, punctuation,
 // path separators, wildcards or quotes) that is not reserved (IsReservedName). Callers
 // trim the typed field first.

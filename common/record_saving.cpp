@@ -12,9 +12,9 @@ void LimitReached(dos::Machine& m, std::string& abort, const MessageLine& messag
 
 }  // namespace
 
-void SaveRecord(dos::Machine& m, RecordFile& file, RecordIndex& index, int position, std::string_view mode,
+void SaveRecord(dos::Machine& m, RecordFile& file, RecordIndex& index, int position, EditorMode mode,
                 std::string& abort, const MessageLine& message) {
-  if (mode != "N") {
+  if (mode != EditorMode::New) {
     file.write(m, index.slot(position).record_number);
     return;
   }

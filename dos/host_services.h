@@ -50,20 +50,34 @@ class FileMailbox : public Mailbox {
 // such a file is read and deleted; anything else the variable names is left alone.
 bool IsHandOverScreenFile(const std::filesystem::path& file);
 
-// LPT1 as a file (appended) or a named pipe; Error(25) when it cannot take the bytes,
-// including a pipe nobody reads.
+// LPT1 as a file (appended), a named pipe, or a print command: a path "|command" pipes the
+// output to `/bin/sh -c command`, started at the first byte and given the end of its input
+// at end_job(), so each program run is one print job. Error(25) when the printer cannot
+// take the bytes: a pipe nobody reads, a command that cannot start, fails at once or
+// stopped reading.
 class DevicePrinter : public Printer {
  public:
   explicit DevicePrinter(std::filesystem::path path) : path_(std::move(path)) {}
   ~DevicePrinter() override;
+  DevicePrinter(const DevicePrinter&) = delete;
+  DevicePrinter& operator=(const DevicePrinter&) = delete;
   void write(std::string_view bytes) override;
+  void end_job() override;
 
  private:
+  bool command() const { return path_.native().starts_with('|'); }
+  void open_device();
+  void start_command();
+  bool command_running();
+  void close_output();
+
   std::filesystem::path path_;
   int fd_ = -1;
+  int pid_ = -1;  // the print command, while a job runs
 };
 
-// The printer path: $JEXFORGE_PRINTER, else LPT1.PRN in `cwd`.
+// The printer path: $JEXFORGE_PRINTER ("|command" as it stands, a file name made absolute),
+// else LPT1.PRN in `cwd`.
 std::filesystem::path PrinterPath(const std::filesystem::path& cwd);
 
 // The directory of the running executable (from /proc/self/exe, else argv[0]).

@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 
 #include "dos/cp437.h"
 #include "dos/host_services.h"
+#include "dos/screen_text.h"
 #include "dos/terminal_keys.h"
 
 namespace dos {
@@ -54,9 +56,26 @@ void InstallSignalHandlers() {
   }
 }
 
-void AppendCap(const char* name) {
+// Set while a program lends the terminal to a child: the child's end leaves no text.
+constexpr const char* kLentVariable = "JEXFORGE_LENT";
+
+const char* Cap(const char* name) {
   char* cap = tigetstr(name);
-  if (!cap || cap == reinterpret_cast<char*>(-1)) return;
+  return !cap || cap == reinterpret_cast<char*>(-1) ? nullptr : cap;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+void AppendRestore(std::string_view bytes) {
+  size_t n = bytes.size();
+  if (g_restore.length + n >= sizeof g_restore.text) return;
+  std::memcpy(g_restore.text + g_restore.length, bytes.data(), n);
+  g_restore.length += n;
+}
+
+void AppendCap(const char* name) {
+  const char* cap = Cap(name);
+  if (!cap) return;
   size_t n = std::strlen(cap);
   if (g_restore.length + n >= sizeof g_restore.text) return;
   std::memcpy(g_restore.text + g_restore.length, cap, n);
@@ -70,6 +89,28 @@ void UseUtf8() {
 }
 
 }  // namespace
+
+CursorShapes CursorShapesFor(const char* term, const char* ss, const char* se) {
+  // Blinking underline and blinking block, as the PC shows them.
+  constexpr int kUnderline = 3, kBlock = 1;
+  CursorShapes shapes;
+  if (ss) {
+    const char* underline = tiparm(ss, kUnderline);
+    if (underline) shapes.underline = underline;
+    const char* block = tiparm(ss, kBlock);
+    if (block) shapes.block = block;
+    shapes.restore = se ? se : "\x1b[0 q";
+    if (!shapes.block.empty()) return shapes;
+    shapes = {};
+  }
+  const std::string_view name = term ? term : "";
+  if (name == "linux" || StartsWith(name, "linux-")) return {"\x1b[?2c", "\x1b[?6c", "\x1b[?0c"};
+  for (std::string_view family : {"xterm", "tmux", "screen", "rxvt", "vte", "gnome", "konsole", "alacritty",
+                                  "foot", "kitty", "st-", "wezterm", "contour"})
+    if (StartsWith(name, family))
+      return {"\x1b[" + std::to_string(kUnderline) + " q", "\x1b[" + std::to_string(kBlock) + " q", "\x1b[0 q"};
+  return shapes;
+}
 
 TerminalSession::TerminalSession() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
@@ -98,8 +139,11 @@ TerminalSession::TerminalSession() {
     end();
     throw std::runtime_error(msg);
   }
+  lent_ = std::getenv(kLentVariable) != nullptr;
+  shapes_ = CursorShapesFor(term, Cap("Ss"), Cap("Se"));
   AppendCap("sgr0");
   AppendCap("cnorm");
+  AppendRestore(shapes_.restore);
   AppendCap("rmcup");
   g_restore.armed = 1;
 
@@ -136,6 +180,11 @@ TerminalSession::TerminalSession() {
 
 TerminalSession::~TerminalSession() { end(); }
 
+void TerminalSession::attach(Screen& screen) {
+  screen_ = &screen;
+  screen.set_display_rows(std::clamp(LINES, Screen::kRows, Screen::kMaxRows));
+}
+
 void TerminalSession::draw_cell(int row, int col, const Cell& cell) {
   attr_t attrs = A_NORMAL;
   int fg = cell.attr & 15, bg = (cell.attr >> 4) & 7;
@@ -169,23 +218,37 @@ void TerminalSession::present() {
   if (!active_ || !screen_) return;
   const Screen& screen = *screen_;
   if (!all_dirty_ && screen.version() == drawn_version_) return;
-  for (int r = 0; r < Screen::kRows; ++r)
-    for (int c = 0; c < Screen::kCols; ++c) {
+  if (screen.rows() != drawn_rows_ || screen.cols() != drawn_cols_) {
+    // A new text mode: everything is drawn afresh, in the new cell width.
+    drawn_rows_ = screen.rows();
+    drawn_cols_ = screen.cols();
+    werase(stdscr);
+    all_dirty_ = true;
+  }
+  // 40-column text shows each cell two terminal columns wide.
+  const int wide = screen.cols() == 40 ? 2 : 1;
+  for (int r = 0; r < screen.rows(); ++r)
+    for (int c = 0; c < screen.cols(); ++c) {
       const Cell& cell = screen.cell(r + 1, c + 1);
       if (all_dirty_ || cell != drawn_[r][c]) {
-        draw_cell(r, c, cell);
+        draw_cell(r, c * wide, cell);
+        if (wide == 2) draw_cell(r, c * wide + 1, Cell{' ', cell.attr});
         drawn_[r][c] = cell;
       }
     }
-  // A tall cursor (insert mode's block) shows as the terminal's very visible one.
-  int mode = !screen.cursor_visible() ? 0 : screen.cursor_stop() - screen.cursor_start() >= 3 ? 2 : 1;
+  // A tall cursor (insert mode's block) shows as a block, a short one as an underline; a
+  // terminal that cannot set the shape shows the block as its very visible cursor.
+  const bool block = screen.cursor_stop() - screen.cursor_start() >= 3;
+  int mode = !screen.cursor_visible() ? 0 : block && !shapes_.known() ? 2 : 1;
   if (mode != cursor_mode_) {
     curs_set(mode);
     cursor_mode_ = mode;
   }
-  wmove(stdscr, screen.row() - 1, screen.col() - 1);
+  const auto [cursor_row, cursor_col] = screen.cursor_of(screen.visual_page());
+  wmove(stdscr, cursor_row - 1, (cursor_col - 1) * wide);
   wnoutrefresh(stdscr);
   doupdate();
+  if (mode != 0) set_cursor_shape(block);
   all_dirty_ = false;
   drawn_version_ = screen.version();
 }
@@ -233,6 +296,21 @@ std::string TerminalSession::after_escape() {
   return InkeyFromEscape(sequence);
 }
 
+void TerminalSession::set_cursor_shape(bool block) {
+  if (!shapes_.known() || shape_ == (block ? 1 : 0)) return;
+  // putp writes through stdio, not through the buffer doupdate() flushes.
+  putp((block ? shapes_.block : shapes_.underline).c_str());
+  std::fflush(stdout);
+  shape_ = block ? 1 : 0;
+}
+
+void TerminalSession::restore_cursor_shape() {
+  if (shape_ < 0) return;
+  putp(shapes_.restore.c_str());
+  std::fflush(stdout);
+  shape_ = -1;
+}
+
 void TerminalSession::beep() {
   if (active_) ::beep();
 }
@@ -240,6 +318,7 @@ void TerminalSession::beep() {
 void TerminalSession::suspend() {
   if (!active_) return;
   present();
+  restore_cursor_shape();
   def_prog_mode();
   endwin();
   g_restore.armed = 0;
@@ -262,7 +341,9 @@ void TerminalSession::lend(const std::function<void()>& child) {
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGINT, &ignore, &old_int);
   sigaction(SIGQUIT, &ignore, &old_quit);
+  if (!lent_) setenv(kLentVariable, "1", 1);
   child();
+  if (!lent_) unsetenv(kLentVariable);
   sigaction(SIGINT, &old_int, nullptr);
   sigaction(SIGQUIT, &old_quit, nullptr);
   resume();
@@ -291,11 +372,17 @@ void TerminalSession::cancel_exec() {
   g_restore.armed = 1;
 }
 
-void TerminalSession::end() {
+void TerminalSession::end(bool keep_screen) {
   if (!active_) return;
+  restore_cursor_shape();
   endwin();
   active_ = false;
   g_restore.armed = 0;
+  if (keep_screen && screen_ && !lent_) {
+    const std::string text = ScreenText(*screen_);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+  }
 }
 
 }  // namespace dos

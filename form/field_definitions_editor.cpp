@@ -6,12 +6,12 @@
 #include "common/active_name.h"
 #include "common/database_name.h"
 #include "common/error_tone.h"
-#include "common/extended_key.h"
 #include "common/message_line.h"
 #include "common/record_saving.h"
 #include "common/record_stepping.h"
 #include "common/restore_question.h"
 #include "common/title_box.h"
+#include "dos/extended_keys.h"
 #include "form/field_rules.h"
 #include "form/field_screen.h"
 #include "common/records/form_file.h"
@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kFormFile = 1;
 constexpr int kSettingsFile = 1;
-constexpr uint8_t kPgUp = 73, kPgDn = 81, kLeftArrow = 75, kRightArrow = 77;
 // The typed command text stays left of column 80 (it starts in column 71).
 constexpr size_t kLongestCommand = 9;
 // Stepping covers the whole index and steps over the header and stamp records.
@@ -78,7 +77,7 @@ void FieldDefinitionsEditor::Run() {
 }
 
 FieldDefinitionsEditor::Next FieldDefinitionsEditor::PromptField() {
-  mode_.clear();
+  mode_ = EditorMode::None;
   record_ = FieldDefinitionRecord::Blank();
   ClearFieldDefinition(m_.screen);
   ShowFieldHelp(m_.screen, 1);
@@ -92,16 +91,16 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::PromptField() {
   FieldEditResult result = FieldEdit(m_, context_, kFieldDefinitionsCopy, record_.key, FieldSpec{4, "L", 0, 0, ""});
   context_.SwitchFlag.clear();
   std::string entered = basic::FixedWidth(result.text, 4);
-  exit_code_ = result.exit_code;
+  exit_ = result.exit;
   const std::string upper = basic::UCase(entered);
 
   if (upper == "MORE") HandOver("JEX1");
   if (upper == "MAKE") HandOver("JEX3");
   if (upper.find('*') != std::string::npos) return Next::PromptField;
-  if (exit_code_ == "PU" || exit_code_ == "PD") {
-    command_ = exit_code_;
+  if (exit_ == FieldExit::PageUp || exit_ == FieldExit::PageDown) {
+    command_ = exit_ == FieldExit::PageUp ? "PU" : "PD";  // the command line shows it
     // With no current record PgUp comes from the end of the index.
-    if (position_ == 0 && index_.count() > 0 && exit_code_ == "PU") position_ = index_.count() + 1;
+    if (position_ == 0 && index_.count() > 0 && exit_ == FieldExit::PageUp) position_ = index_.count() + 1;
     carry_ = command_;
     return Next::CarryOut;
   }
@@ -114,6 +113,9 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::PromptField() {
   if (upper == "AUTO") {
     auto_.Start();
     entered = "10";
+    // The field shows the prompt number from now on, as the next ones are offered.
+    m_.screen.locate(FieldRow(1), kFieldValueColumn);
+    m_.screen.print(auto_.KeyText());
   }
   const std::optional<std::string> key = PromptNumberKey(entered);
   if (!key) {
@@ -131,7 +133,7 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::LookUp(const std::string& k
     if (PromptNumberOfKey(index_.slot(p).key) == number) position_ = p;
   }
   if (position_ > index_.count()) {
-    mode_ = "N";
+    mode_ = EditorMode::New;
     record_.key = key;
     m_.screen.locate(24, 1);
     m_.screen.print(std::string(80, ' '));
@@ -154,22 +156,22 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::LookUp(const std::string& k
 
 FieldDefinitionsEditor::Next FieldDefinitionsEditor::CommandLine() {
   ShowFieldHelp(m_.screen, 0);
-  mode_ = "C";
+  mode_ = EditorMode::Change;
   DrawFieldCommandLine(m_.screen);
   command_.clear();
   // A command typed here is not led by an arrow: the decimals of a letters field named by
   // "9" pass to no neighbouring field.
-  exit_code_.clear();
+  exit_ = FieldExit::Enter;
   for (;;) {
     m_.screen.locate(24, 71);
     m_.screen.print(command_);
     const std::string key = m_.keyboard.wait_key();
-    if (IsExtendedKey(key)) {
-      const auto scan = static_cast<uint8_t>(key[1]);
-      if (scan == kLeftArrow) HandOver("JEX1");
-      if (scan == kRightArrow) HandOver("JEX3");
-      if (scan == kPgUp) command_ = "PU";
-      if (scan == kPgDn) command_ = "PD";
+    if (dos::IsExtendedKey(key)) {
+      const uint8_t scan = dos::ScanCode(key);
+      if (scan == dos::kScanLeft) HandOver("JEX1");
+      if (scan == dos::kScanRight) HandOver("JEX3");
+      if (scan == dos::kScanPgUp) command_ = "PU";
+      if (scan == dos::kScanPgDn) command_ = "PD";
       carry_ = command_;
       return Next::CarryOut;
     }
@@ -209,7 +211,7 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::CarryOut() {
     return Next::Fields;
   }
   if (text == "A") {
-    mode_ = "A";
+    mode_ = EditorMode::All;
     field_ = 2;
     return Next::Fields;
   }
@@ -249,7 +251,7 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::EditFields() {
       case Rule::SaveNow: return Next::Save;
       case Rule::Accepted: break;
     }
-    if (mode_ == "C" || !exit_code_.empty() || n == kDefinitionFields) return Next::Save;
+    if (mode_ == EditorMode::Change || exit_ != FieldExit::Enter || n == kDefinitionFields) return Next::Save;
     if (n == 2) DrawFieldActiveKeys(m_.screen);
     field_ = n + 1;
   }
@@ -259,21 +261,21 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::Save() {
   Sync();
   SaveDefinitionRecord(m_, file_, index_, position_, mode_, abort_, kShowFieldMessage);
   if (abort_ == "Y") HandOver("JEXM");
-  if (exit_code_.empty()) return Next::CommandLine;
-  if (exit_code_ == "PD" || exit_code_ == "PU") {
-    if (Step(exit_code_ == "PD" ? 'F' : 'B') == "A") return Next::PromptField;
+  if (exit_ == FieldExit::Enter) return Next::CommandLine;
+  if (exit_ == FieldExit::PageDown || exit_ == FieldExit::PageUp) {
+    if (Step(exit_ == FieldExit::PageDown ? 'F' : 'B') == "A") return Next::PromptField;
     // The record stepped to is a stored one: a field number or "A" of the last command
     // line is repeated on it; any other command text leaves it at the command line.
-    mode_ = "C";
+    mode_ = EditorMode::Change;
     if (FieldCommand(command_) == 0 && command_ != "A") return Next::CommandLine;
     carry_ = command_;
     return Next::CarryOut;
   }
-  if (mode_ == "N") mode_ = "Z";
+  if (mode_ == EditorMode::New) mode_ = EditorMode::NewSaved;
   int n = field_;
-  if (exit_code_ == "AU") {
+  if (exit_ == FieldExit::Up) {
     if (n == 2) ErrorTone(m_); else --n;
-  } else if (exit_code_ == "AD") {
+  } else if (exit_ == FieldExit::Down) {
     if (n == kDefinitionFields) ErrorTone(m_); else ++n;
   } else {
     Write(CurrentRecordNumber());

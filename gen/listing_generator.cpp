@@ -7,7 +7,6 @@
 #include "basic/text.h"
 #include "common/active_name.h"
 #include "common/definitions/definition_record.h"
-#include "common/extended_key.h"
 #include "common/popup_box.h"
 #include "common/records/form_file.h"
 #include "common/reserved_name.h"

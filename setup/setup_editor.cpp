@@ -3,7 +3,7 @@
 
 #include "basic/text.h"
 #include "common/error_trap.h"
-#include "common/extended_key.h"
+#include "dos/extended_keys.h"
 #include "common/message_line.h"
 #include "common/popup_box.h"
 #include "common/restore_question.h"
@@ -77,12 +77,12 @@ void SetupEditor::OpenFiles() {
 }
 
 SetupEditor::Next SetupEditor::StartRecord() {
-  mode_.clear();
+  mode_ = EditorMode::None;
   record_ = SetupRecord();
   ClearValueAreas(m_.screen);
   position_ = index_.find(kSetupRecordKey);
   if (position_ > index_.count()) {
-    mode_ = "N";
+    mode_ = EditorMode::New;
     record_.key = std::string(kSetupRecordKey);
     ShowMessage(m_, "New record - Enter field data or <ENTER> to abort", MessageMode::Show, kSetupMessage);
     field_ = 1;
@@ -93,7 +93,7 @@ SetupEditor::Next SetupEditor::StartRecord() {
   if (file_.deleted()) {
     // Declining leaves the program rather than asking again and again.
     if (!ConfirmRestore(m_, kSetupMessage)) StartMenu();
-    record_.deleted = " ";
+    record_.deleted.assign(1, ' ');  // not = " ": GCC 12 warns falsely (-Wrestrict)
     StoreBuffer();
     file_.write(m_, record_number);
   }
@@ -103,7 +103,7 @@ SetupEditor::Next SetupEditor::StartRecord() {
 
 SetupEditor::Next SetupEditor::CommandLine() {
   ShortPopUpBox(m_.screen, kCommandLineHelpTitle, kCommandLineHelp[0], kCommandLineHelp[1], kCommandLineHelp[2]);
-  mode_ = "C";
+  mode_ = EditorMode::Change;
   DrawCommandLine(m_.screen);
   entry_.clear();
   for (;;) {
@@ -114,7 +114,7 @@ SetupEditor::Next SetupEditor::CommandLine() {
       return Next::Dispatch;
     }
     if (key == "\r") return Next::Dispatch;
-    if (key == "\x1b" || key == "\b" || IsExtendedKey(key)) return Next::CommandLine;
+    if (key == "\x1b" || key == "\b" || dos::IsExtendedKey(key)) return Next::CommandLine;
     entry_ += key;
   }
 }
@@ -129,7 +129,7 @@ SetupEditor::Next SetupEditor::Dispatch() {
     return Next::Fields;
   }
   if (entry_ == "A") {
-    mode_ = "A";
+    mode_ = EditorMode::All;
     field_ = 1;
     return Next::Fields;
   }

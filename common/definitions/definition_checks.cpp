@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/database_name.h"
+#include "common/reserved_name.h"
 #include "common/definitions/column_layout.h"
 #include "common/definitions/print_list.h"
 
@@ -115,19 +116,11 @@ CheckResult CheckList(std::string_view list, ListField which, const ListContext&
   return {};
 }
 
-bool IsReservedName(std::string_view name) {
-  static constexpr std::array<std::string_view, 24> kReserved = {
-      "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "LPT1", "LPT2", "LPT3", "CLOCK$",
-      "JEXM", "JEXS", "JEX0", "JEX1", "JEX2", "JEX3", "JEX4", "JEX5", "JEX6", "JEX7", "JEX8", "JEX9"};
-  const std::string upper = Upper(Trim(name));
-  return std::find(kReserved.begin(), kReserved.end(), upper) != kReserved.end();
-}
-
 CheckResult CheckProgramName(std::string_view name, const ProgramNames& names) {
   const std::string_view typed = TrimRight(name);
-  if (!IsDatabaseName(typed))
+  if (!IsLettersOrDigits(typed))
     return Fault(CheckFault::BadProgramName, "Use 1 to 8 letters or digits for the program name");
-  if (IsReservedName(typed))
+  if (jex::IsReservedName(typed))
     return Fault(CheckFault::ReservedName, "The name " + std::string(typed) + " is reserved");
   const std::string upper = Upper(typed);
   auto clash = [&](std::string_view other) { return Upper(Trim(other)) == upper; };

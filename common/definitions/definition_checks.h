@@ -85,9 +85,6 @@ ProgramNames ReadProgramNames(dos::Machine& m, std::string_view database_name, D
 // and none of the names of `names`.
 CheckResult CheckProgramName(std::string_view name, const ProgramNames& names);
 
-// A name that DOS reserves for a device or that the suite's own files carry.
-bool IsReservedName(std::string_view name);
-
 // A label may hold at most this many "?" items (printed only when not blank).
 inline constexpr int kMaxConditionalItems = 10;
 

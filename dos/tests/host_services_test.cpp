@@ -165,7 +165,42 @@ TEST(DevicePrinter, AppendsAndFailsAsDeviceFault) {
 
   setenv("JEXFORGE_PRINTER", "/dev/null", 1);
   EXPECT_EQ(dos::PrinterPath(t.path()), "/dev/null");
+  setenv("JEXFORGE_PRINTER", "|lp -o raw", 1);
+  EXPECT_EQ(dos::PrinterPath(t.path()), "|lp -o raw");
   unsetenv("JEXFORGE_PRINTER");
+}
+
+// "|command": one command per job gets the job's bytes on its input; a command that cannot
+// start, fails at once or stops reading is a printer that is not ready, and the next
+// write (the program's retry) starts the command again.
+TEST(DevicePrinter, PipesEachJobToTheCommand) {
+  TempDir t;
+  const std::string jobs = (t.path() / "jobs").string();
+  dos::DevicePrinter p("|(echo JOB; cat) >> '" + jobs + "'");
+  p.write("line 1\r\n");
+  p.write("\x0c");
+  p.end_job();
+  p.write("second");
+  p.end_job();
+  p.end_job();  // a job without bytes starts nothing
+  EXPECT_EQ(t.read("jobs"), "JOB\nline 1\r\n\x0cJOB\nsecond");
+
+  for (const char* failing : {"|exit 3", "|/nonexistent/lp", "|"}) {
+    dos::DevicePrinter bad(failing);
+    EXPECT_EQ(ErrorCode([&] { bad.write("x"); }), 25) << failing;
+    EXPECT_EQ(ErrorCode([&] { bad.write("x"); }), 25) << failing;
+  }
+
+  // A command that takes a little and leaves: the bytes after it are refused.
+  dos::DevicePrinter short_reader("|head -c 2 > '" + (t.path() / "head").string() + "'");
+  short_reader.write("ab");
+  int code = 0;
+  for (int i = 0; i < 200 && code == 0; ++i) {
+    code = ErrorCode([&] { short_reader.write(std::string(1024, 'x')); });
+    if (code == 0) usleep(10000);
+  }
+  EXPECT_EQ(code, 25);
+  EXPECT_EQ(t.read("head"), "ab");
 }
 
 TEST(RealClock, GivesATimeOfDay) {

@@ -104,6 +104,18 @@ TEST_F(FieldEditorTest, NewFieldRecordIsAppended) {
   EXPECT_EQ(Help(), "\xDA\xC4\xC4[JEX Help - <>]");
 }
 
+// After "AUTO" the prompt-number field shows the number looked up, through the new
+// record's fields and at its command line.
+TEST_F(FieldEditorTest, AutoShowsThePromptNumber) {
+  // Field 9 (decimals) is skipped for a letters field: nine fields, then the command line.
+  for (const char* keys : {"AUTO{Enter}", "AUTO{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                                          "{Enter}{Enter}"}) {
+    WriteForm({});
+    Run(keys);
+    EXPECT_EQ(Value(6, 4), " 10 ") << keys;
+  }
+}
+
 TEST_F(FieldEditorTest, AutoSequencingNumbersAndPlacesThePrompts) {
   WriteForm({});
   Run("AUTO{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}");

@@ -109,7 +109,9 @@ TEST_F(GeneratorTest, ExtensionsThatTakeAnotherFilesNameAreRefused) {
     r.source_name = "PHONE." + c.source;
     for (const char* name : {"PHONE.US1", "PHONE.BAT"}) r.dir.Write(name, "earlier");
     r.Run("{Enter}x");
-    EXPECT_EQ(r.Row(21).substr(5, 24), "\xDA\xC4\xC4[ JEX - Setup Error ]") << c.line1;
+    // The title fits the frame: its corner stands over the sides' column 73.
+    EXPECT_EQ(r.Row(21).substr(5, 68), "\xDA\xC4\xC4[JEX - Setup Error]" + std::string(45, '\xC4') + "\xBF") << c.line1;
+    EXPECT_EQ(r.Row(22)[72], '\xB3') << c.line1;
     EXPECT_EQ(r.Row(22).substr(6, c.line1.size()), c.line1);
     EXPECT_TRUE(r.HasEvent("tone 37 1")) << c.line1;
     for (const char* name : {"PHONE.US1", "PHONE.BAT"}) EXPECT_EQ(r.dir.Read(name), "earlier") << c.line1;

@@ -67,7 +67,7 @@ TEST_F(MenuScreenTest, HelpBoxOfEachOptionFramedOnRows18To23) {
     SCOPED_TRACE(option);
     const dos::Screen s = dir_.Run(moves[option - 1]).screen;
     ASSERT_EQ(HighlightedOption(s), option);
-    const HelpText& help = kHelpTexts[option - 1];
+    const MenuHelpText& help = kHelpTexts[option - 1];
     EXPECT_EQ(RowText(s, 18, 6, 73),
               "\xDA\xC4\xC4[" + std::string(help.title) + "]" + std::string(49, '\xC4') + "\xBF");
     for (int i = 0; i < 4; ++i) {

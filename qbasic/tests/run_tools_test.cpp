@@ -5,7 +5,7 @@
 #include <fstream>
 #include <optional>
 
-#include "qbasic/run/editor_launch.h"
+#include "qbasic/tools/editor_launch.h"
 #include "qbasic/run/interpreter.h"
 #include "run_support.h"
 
