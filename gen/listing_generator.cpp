@@ -172,8 +172,9 @@ std::optional<long> ListingGenerator::ChooseDefinition(long count) {
     screen.print(std::string(70, ' '));
     screen.locate(7, 10);
     screen.print(std::string(kind_.question));
-    const std::string answer = Trim(ReadTypedLine(m_));
-    if (answer.empty()) return std::nullopt;
+    const std::string typed = ReadTypedLine(m_);
+    const std::string answer = kind_.trims_answer ? Trim(typed) : basic::RTrim(typed);
+    if (typed.empty() || (kind_.trims_answer && answer.empty())) return std::nullopt;
     if (answer == "A" || answer == "a") {
       all_ = true;
       return 0;
@@ -189,6 +190,10 @@ std::optional<long> ListingGenerator::ChooseDefinition(long count) {
 
 long ListingGenerator::LookUp(const std::string& answer, long count, std::string& problem) {
   const std::string noun(kind_.noun);
+  if (answer.empty() || answer[0] == ' ') {
+    problem = "Type the " + noun + " number without a blank before it.";
+    return 0;
+  }
   if (!std::all_of(answer.begin(), answer.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
       answer.size() > 4) {
     problem = "Type a " + noun + " number, A for all, or nothing.";

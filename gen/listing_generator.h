@@ -28,6 +28,8 @@ struct ListingKind {
   std::string_view title;             // the first line of the title box
   std::string_view noun;              // "report" or "inquiry"
   std::string_view question;          // the number question
+  bool trims_answer;                  // blanks around the answer are dropped; else a
+                                      // leading blank is refused
   std::string_view extension;         // ".US1" or ".US2"
   std::string_view editor;            // the program every exit starts: "JEX4" or "JEX7"
   std::string_view skeleton;          // "PRINT.SKL" or "INQ.SKL"

@@ -43,6 +43,7 @@ const gen::ListingKind& InquiryKind() {
                                      "  Make Inquiry Source Files  ",
                                      "inquiry",
                                      "Enter inquiry number, <A> for all, or press <Enter> to exit.",
+                                     false,
                                      ".US2",
                                      "JEX7",
                                      "INQ.SKL",

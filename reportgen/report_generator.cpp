@@ -16,6 +16,7 @@ const gen::ListingKind& ReportKind() {
                                      "  Make Report Source Files   ",
                                      "report",
                                      "Enter report number, <A> for all, or press <Enter> to exit.  ",
+                                     true,
                                      ".US1",
                                      "JEX4",
                                      "PRINT.SKL",
