@@ -187,3 +187,41 @@ TEST(SkeletonSelection, TenthCriterionIsRefusedInTheDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string ProgramDirFile(const std::string& name) {
+  std::ifstream in(std::string(JEX_PROGRAM_DIR) + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// Both skeletons carry the frame and selection routines, the trap and the exit block as
+// the parts hold them, and the marker lines cut them into 30 and 22 chunks.
+TEST(Skeletons, ShareTheirRoutinesAndHaveTheirChunks) {
+  const std::string report = ProgramDirFile("PRINT.SKL");
+  const std::string inquiry = ProgramDirFile("INQ.SKL");
+  for (const char* part : {"declares.bas", "tables.bas", "startup.bas", "leave.bas", "trap.bas", "test_head.bas",
+                           "routines.bas", "choose_select.bas", "sort_index.bas", "start_screen.bas"}) {
+    const std::string text = WithCrLf(Part(part));
+    EXPECT_NE(report.find(text), std::string::npos) << part;
+    EXPECT_NE(inquiry.find(text), std::string::npos) << part;
+  }
+  auto markers = [](const std::string& s) {
+    int n = 0;
+    for (size_t at = s.find("\r\nXX"); at != std::string::npos; at = s.find("\r\nXX", at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(markers(report), 29);
+  EXPECT_EQ(markers(inquiry), 21);
+}
+
+}  // namespace
