@@ -18,7 +18,7 @@
 #include "common/tests/temp_dir.h"
 #include "tools/player.h"
 
-namespace jex::listing_test {
+namespace jex::gen::listing_test {
 
 inline FieldDefinitionRecord Field(int number, std::string var, std::string type, std::string length,
                                    std::string decimals, std::string title, std::string attributes = "") {
@@ -173,4 +173,4 @@ inline std::vector<std::string> Trace(const tools::PlayResult& result) {
   return out;
 }
 
-}  // namespace jex::listing_test
+}  // namespace jex::gen::listing_test

@@ -13,8 +13,8 @@
 namespace jex::inquirygen {
 namespace {
 
-using listing_test::Person;
-using listing_test::Trace;
+using gen::listing_test::Person;
+using gen::listing_test::Trace;
 
 definitions::InquiryDefinitionRecord Inquiry(std::string key, std::string program, std::string print = "2,1,6") {
   definitions::InquiryDefinitionRecord r;
@@ -28,7 +28,7 @@ definitions::InquiryDefinitionRecord Inquiry(std::string key, std::string progra
 
 std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-class InquiryRun : public ::testing::Test, public listing_test::ListingBase {
+class InquiryRun : public ::testing::Test, public gen::listing_test::ListingBase {
  protected:
   // Records N01 .. Nn; every seventh is deleted (unless `none_deleted`) and sex
   // alternates F, M from N01.
@@ -173,7 +173,7 @@ TEST_F(InquiryRun, AllInquiriesRunNoBatchFileInBetween) {
   EXPECT_EQ(Trace(result), (std::vector<std::string>{"JEX7"}));
   for (const char* name : {"INQA", "INQB", "INQC"}) {
     EXPECT_TRUE(Exists(std::string(name) + ".Q&Z")) << name;
-    EXPECT_EQ(listing_test::SplitLines(Read(std::string(name) + ".BAT")).at(2),
+    EXPECT_EQ(gen::listing_test::SplitLines(Read(std::string(name) + ".BAT")).at(2),
               "C:\\DOS\\QBASIC /RUN " + std::string(name) + ".Q&Z");
   }
 }

@@ -7,7 +7,7 @@
 namespace jex::inquirygen {
 namespace {
 
-using listing_test::Person;
+using gen::listing_test::Person;
 
 definitions::InquiryDefinitionRecord Inquiry(std::string key, std::string program, std::string print,
                                              std::string sort = "2") {
@@ -20,7 +20,7 @@ definitions::InquiryDefinitionRecord Inquiry(std::string key, std::string progra
   return r;
 }
 
-class SampleInquiry : public ::testing::Test, public listing_test::ListingBase {
+class SampleInquiry : public ::testing::Test, public gen::listing_test::ListingBase {
  protected:
   SampleInquiry() {
     inquiries = {Inquiry("1", "PHBKI1", "2,1,5,6,7")};
@@ -32,7 +32,7 @@ class SampleInquiry : public ::testing::Test, public listing_test::ListingBase {
   void Generate() {
     WriteFiles();
     const tools::PlayResult result = Play("JEX6", "{Enter}{Enter}");
-    ASSERT_EQ(listing_test::Trace(result), (std::vector<std::string>{"JEX7"}));
+    ASSERT_EQ(gen::listing_test::Trace(result), (std::vector<std::string>{"JEX7"}));
   }
   std::vector<std::string> Rows(const tools::PlayResult& r) const {
     std::vector<std::string> rows;
@@ -47,7 +47,7 @@ class SampleInquiry : public ::testing::Test, public listing_test::ListingBase {
 
 TEST_F(SampleInquiry, ShowsTheGridOfTheLiveRecords) {
   Generate();
-  EXPECT_EQ(listing_test::SplitLines(Read("PHBKI1.BAT")),
+  EXPECT_EQ(gen::listing_test::SplitLines(Read("PHBKI1.BAT")),
             (std::vector<std::string>{"@echo off", "CLS", "C:\\DOS\\QBASIC /RUN PHBKI1.Q&Z", "CLS", "exit"}));
   const tools::PlayResult run = Play("", "{Enter}", "QBASIC /RUN PHBKI1.Q&Z");
   const std::vector<std::string> rows = Rows(run);

@@ -11,7 +11,7 @@
 namespace jex::reportgen {
 namespace {
 
-class GoldenSource : public ::testing::Test, public listing_test::ListingBase {
+class GoldenSource : public ::testing::Test, public gen::listing_test::ListingBase {
  protected:
   void Compare(const std::string& program, const std::string& source, const std::string& golden) {
     WriteFiles();
@@ -20,8 +20,8 @@ class GoldenSource : public ::testing::Test, public listing_test::ListingBase {
     if (std::getenv("JEX_REFRESH_GOLDEN")) std::ofstream(path, std::ios::binary) << Read(source);
     std::ifstream in(path, std::ios::binary);
     const std::string want((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::vector<std::string> got_lines = listing_test::SplitLines(Read(source));
-    const std::vector<std::string> want_lines = listing_test::SplitLines(want);
+    const std::vector<std::string> got_lines = gen::listing_test::SplitLines(Read(source));
+    const std::vector<std::string> want_lines = gen::listing_test::SplitLines(want);
     ASSERT_EQ(got_lines.size(), want_lines.size());
     for (size_t i = 0; i < got_lines.size(); ++i) EXPECT_EQ(got_lines[i], want_lines[i]) << "line " << i + 1;
   }
@@ -29,7 +29,7 @@ class GoldenSource : public ::testing::Test, public listing_test::ListingBase {
 
 TEST_F(GoldenSource, PhoneBookReport) {
   header.exit_program = "menu";
-  reports = {listing_test::Report("1", "PHBKR1", "2,1,6,7", "2")};
+  reports = {gen::listing_test::Report("1", "PHBKR1", "2,1,6,7", "2")};
   Compare("JEX5", "PHBKR1.Q&Z", "PHBKR1.Q&Z");
 }
 

@@ -9,16 +9,16 @@
 namespace jex::reportgen {
 namespace {
 
-using listing_test::Person;
-using listing_test::Trace;
+using gen::listing_test::Person;
+using gen::listing_test::Trace;
 
-class ReportChain : public ::testing::Test, public listing_test::ListingBase {};
+class ReportChain : public ::testing::Test, public gen::listing_test::ListingBase {};
 
 TEST_F(ReportChain, MakeRunAndBackToTheEditor) {
   for (const bool compile : {false, true}) {
     SCOPED_TRACE(compile ? "compile" : "interpret");
     settings.quickbasic_dir = compile ? "C:\\QB45\\" : "";
-    reports = {listing_test::Report("1", "PHBKR1", "2,1", "2")};
+    reports = {gen::listing_test::Report("1", "PHBKR1", "2,1", "2")};
     people = {{"555-1234", "Smith", "Boston", "M", "Ann", 1}, {"555-2222", "Baker", "Oslo", "F", "Carl", 2}};
     WriteFiles();
     dir.Write("LPT1.PRN", "");
@@ -33,7 +33,7 @@ TEST_F(ReportChain, MakeRunAndBackToTheEditor) {
 }
 
 TEST_F(ReportChain, TheSummaryNamesWhatWasWritten) {
-  reports = {listing_test::Report("1", "PHBKR1", "2,1", "2")};
+  reports = {gen::listing_test::Report("1", "PHBKR1", "2,1", "2")};
   people = {{"555-1234", "Smith", "Boston", "M", "Ann", 1}};
   WriteFiles();
   const tools::PlayResult result = Play("JEX5", "{Enter}");
@@ -45,7 +45,7 @@ TEST_F(ReportChain, TheSummaryNamesWhatWasWritten) {
 
 TEST_F(ReportChain, PagesOfFiftyLinesAndHeadingsOnlyBeforeALine) {
   settings.quickbasic_dir = "C:\\QB45\\";
-  reports = {listing_test::Report("1", "REPA", "2,6", "2")};
+  reports = {gen::listing_test::Report("1", "REPA", "2,6", "2")};
   // 150 records sorted by name: the first 120 are F, the last 30 M.
   for (int i = 1; i <= 150; ++i)
     people.push_back({"555", "N" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i), "", i <= 120 ? "F" : "M", ""});
@@ -55,7 +55,7 @@ TEST_F(ReportChain, PagesOfFiftyLinesAndHeadingsOnlyBeforeALine) {
   options.dir = dir.path();
   options.command = "REPA 2 = F";
   tools::Play(options);
-  const std::vector<std::string> lines = listing_test::SplitLines(Read("LPT1.PRN"));
+  const std::vector<std::string> lines = gen::listing_test::SplitLines(Read("LPT1.PRN"));
   int headings = 0, details = 0;
   for (const std::string& line : lines) {
     if (line.find("Run Date:") != std::string::npos) ++headings;
@@ -71,7 +71,7 @@ TEST_F(ReportChain, PagesOfFiftyLinesAndHeadingsOnlyBeforeALine) {
 }
 
 TEST_F(ReportChain, TheSelectDialogLimitsThePrintout) {
-  reports = {listing_test::Report("1", "REPA", "2,1,6", "2")};
+  reports = {gen::listing_test::Report("1", "REPA", "2,1,6", "2")};
   people = {{"555-1234", "Smith", "Boston", "M", "Ann", 1},
             {"555-2222", "Baker", "Oslo", "F", "Carl", 2},
             {"555-3333", "smith", "Rome", "F", "", 3}};

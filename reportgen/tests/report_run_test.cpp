@@ -13,11 +13,11 @@
 namespace jex::reportgen {
 namespace {
 
-using listing_test::Person;
-using listing_test::Report;
-using listing_test::Trace;
+using gen::listing_test::Person;
+using gen::listing_test::Report;
+using gen::listing_test::Trace;
 
-class ReportRun : public ::testing::Test, public listing_test::ListingBase {
+class ReportRun : public ::testing::Test, public gen::listing_test::ListingBase {
  protected:
   ReportRun() {
     people = {{"555-1234", "Smith", "Boston", "M", "Ann", 12.5},
@@ -40,7 +40,7 @@ class ReportRun : public ::testing::Test, public listing_test::ListingBase {
   std::vector<std::string> Details() const {
     std::vector<std::string> out;
     bool under_rule = false;
-    for (const std::string& line : listing_test::SplitLines(Read("LPT1.PRN"))) {
+    for (const std::string& line : gen::listing_test::SplitLines(Read("LPT1.PRN"))) {
       if (line.rfind("=====", 0) == 0) {
         under_rule = true;
         continue;
@@ -92,7 +92,7 @@ TEST_F(ReportRun, AllReportsInBothModesWithTheLastDeleted) {
     const std::string keys = compile ? "A{Enter}{Enter}{Enter}" : "A{Enter}{Enter}A{Enter}A";
     const tools::PlayResult result = Play("JEX5", keys);
     EXPECT_EQ(Trace(result), (std::vector<std::string>{"shell REPA.BAT", "shell REPB.BAT", "JEX4"}));
-    const std::vector<std::string> batch = listing_test::SplitLines(Read("REPB.BAT"));
+    const std::vector<std::string> batch = gen::listing_test::SplitLines(Read("REPB.BAT"));
     if (compile) {
       EXPECT_EQ(batch, (std::vector<std::string>{"@echo off", "CLS", "C:\\QB45\\BC REPB.Q&Z /E/X/O/T/C:512;",
                                                  "C:\\QB45\\LINK /EX REPB,REPB,,C:\\QB45\\BCOM45", "exit"}));
@@ -154,7 +154,7 @@ TEST_F(ReportRun, APrinterNotReadyIsRetriedOrAborted) {
   // The first printer statement fails: "R" retries it, and the page prints whole.
   RunCommand("QBASIC /RUN REPA.Q&Z", "{Enter}r", 1);
   EXPECT_EQ(Details(), (std::vector<std::string>{"Baker", "jones", "Smith"}));
-  EXPECT_EQ(listing_test::SplitLines(Read("LPT1.PRN")).front().substr(0, 9), "Run Date:");
+  EXPECT_EQ(gen::listing_test::SplitLines(Read("LPT1.PRN")).front().substr(0, 9), "Run Date:");
   // Any other key leaves the program: nothing is printed.
   dir.Write("LPT1.PRN", "");
   RunCommand("QBASIC /RUN REPA.Q&Z", "{Enter}x", 1);

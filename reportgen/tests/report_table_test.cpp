@@ -15,7 +15,7 @@
 namespace jex::reportgen {
 namespace {
 
-using listing_test::Person;
+using gen::listing_test::Person;
 
 std::vector<Person> People() {
   return {{"555-1234", "Smith", "Boston", "M", "Ann", 12.5},      {"555-9876", "jones", "Paris", "F", "Bob", -3},
@@ -55,11 +55,11 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class Reports : public ::testing::TestWithParam<Case>, public listing_test::ListingBase {};
+class Reports : public ::testing::TestWithParam<Case>, public gen::listing_test::ListingBase {};
 
 TEST_P(Reports, Print) {
   const Case& c = GetParam();
-  definitions::ReportDefinitionRecord r = listing_test::Report("1", "REP1", c.print, c.sort);
+  definitions::ReportDefinitionRecord r = gen::listing_test::Report("1", "REP1", c.print, c.sort);
   r.print_style = c.style;
   r.break_list = c.breaks;
   r.total_list = c.totals;
@@ -76,7 +76,7 @@ TEST_P(Reports, Print) {
 
   // Alignment: below the rule, every text item starts at its heading's column; with the
   // amount last, the data, the dashes and the totals all end in one column.
-  const std::vector<std::string> lines = listing_test::SplitLines(printed);
+  const std::vector<std::string> lines = gen::listing_test::SplitLines(printed);
   if (c.style == "L" || lines.size() < 7) return;
   const std::string& headings = lines[4];
   std::set<size_t> ends;

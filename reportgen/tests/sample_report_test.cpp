@@ -7,12 +7,12 @@
 namespace jex::reportgen {
 namespace {
 
-using listing_test::Person;
+using gen::listing_test::Person;
 
-class SampleReport : public ::testing::Test, public listing_test::ListingBase {
+class SampleReport : public ::testing::Test, public gen::listing_test::ListingBase {
  protected:
   SampleReport() {
-    reports = {listing_test::Report("1", "PHBKR1", "2,1,6,7", "2")};
+    reports = {gen::listing_test::Report("1", "PHBKR1", "2,1,6,7", "2")};
     people = {{"555-1234", "Smith", "Boston", "M", "Ann", 12.5},
               {"555-9876", "jones", "Paris", "F", "Bob", -3},
               {"555-0000", "Adams", "Rome", "M", "", 1, 'D'},
@@ -21,15 +21,15 @@ class SampleReport : public ::testing::Test, public listing_test::ListingBase {
   void Generate() {
     WriteFiles();
     const tools::PlayResult result = Play("JEX5", "{Enter}{Enter}");
-    ASSERT_EQ(listing_test::Trace(result), (std::vector<std::string>{"JEX4"}));
+    ASSERT_EQ(gen::listing_test::Trace(result), (std::vector<std::string>{"JEX4"}));
   }
 };
 
 TEST_F(SampleReport, WritesTheSourceAndTheBatchFile) {
   Generate();
-  EXPECT_EQ(listing_test::SplitLines(Read("PHBKR1.BAT")),
+  EXPECT_EQ(gen::listing_test::SplitLines(Read("PHBKR1.BAT")),
             (std::vector<std::string>{"@echo off", "CLS", "C:\\DOS\\QBASIC /RUN PHBKR1.Q&Z", "CLS", "exit"}));
-  const std::vector<std::string> source = listing_test::SplitLines(Read("PHBKR1.Q&Z"));
+  const std::vector<std::string> source = gen::listing_test::SplitLines(Read("PHBKR1.Q&Z"));
   ASSERT_GT(source.size(), 300u);
   EXPECT_EQ(source.front(), std::string(50, '\''));
   EXPECT_FALSE(Exists("PHBKR1.~S~"));
