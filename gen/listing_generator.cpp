@@ -291,6 +291,44 @@ void ListingGenerator::GenerateOne(long record_number, long count) {
   ShowSummary(source, batch, written);
 }
 
+ListingPlan ListingGenerator::NewPlan(const std::string& program_name, const std::string& title,
+                                      const std::vector<int>& print, std::vector<int> sort,
+                                      const std::vector<int>& totals, const std::vector<int>& breaks) const {
+  auto fields = [this](const std::vector<int>& numbers) {
+    std::vector<ListingField> out;
+    for (const int k : numbers) {
+      if (k >= 1 && k <= static_cast<int>(records_.size()))
+        out.push_back(ListingFieldFrom(records_[static_cast<size_t>(k - 1)], k));
+      else
+        out.push_back(ListingField{});  // a blank-line item
+    }
+    return out;
+  };
+  if (sort.empty()) sort.push_back(1);
+  std::vector<int> all(records_.size());
+  for (size_t k = 0; k < all.size(); ++k) all[k] = static_cast<int>(k + 1);
+  ListingPlan plan;
+  plan.record = db_;
+  plan.data_file = data_file_;
+  plan.program_name = program_name;
+  plan.title = title;
+  plan.exit_program = header_.exit_program;
+  plan.record_fields = fields(all);
+  plan.print = fields(print);
+  plan.sort = fields(sort);
+  plan.total = fields(totals);
+  plan.breaks = fields(breaks);
+  plan.mode = ModeFor(totals.size(), breaks.size());
+  return plan;
+}
+
+std::string ListingGenerator::RefusalText(const definitions::CheckResult& check) {
+  std::string message = check.message;
+  const size_t tail = message.rfind(" - Press any key");
+  if (tail != std::string::npos) message.resize(tail);
+  return message;
+}
+
 bool ListingGenerator::WarningAccepted(const std::string& prog) {
   highlight_ = 12;
   BottomPopUpBox(m_.screen, highlight_, "  JEX - WARNING  ",

@@ -18,6 +18,7 @@
 #include "common/records/form_records.h"
 #include "dos/machine.h"
 #include "gen/generator_settings.h"
+#include "gen/listing_plan.h"
 #include "gen/skeleton.h"
 #include "gen/two_pass_writer.h"
 
@@ -69,6 +70,13 @@ class ListingGenerator {
   virtual std::string Title() const = 0;
   // The whole source, from the header comment to the last chunk.
   virtual void Generate(SourcePass& pass) = 0;
+
+  // The plan of a definition with these lists (field numbers that name fields of the
+  // form; an empty sort list sorts by field 1).
+  ListingPlan NewPlan(const std::string& program_name, const std::string& title, const std::vector<int>& print,
+                      std::vector<int> sort, const std::vector<int>& totals, const std::vector<int>& breaks) const;
+  // A check's message as the refusal box shows it.
+  static std::string RefusalText(const definitions::CheckResult& check);
 
   dos::Machine& m_;
   const ListingKind& kind_;

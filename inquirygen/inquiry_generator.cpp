@@ -29,13 +29,6 @@ std::vector<int> NamedFields(std::string_view list, const definitions::FormField
   return out;
 }
 
-std::vector<gen::ListingField> ListFields(const std::vector<int>& numbers,
-                                          const std::vector<FieldDefinitionRecord>& records) {
-  std::vector<gen::ListingField> out;
-  for (const int k : numbers) out.push_back(gen::ListingFieldFrom(records[static_cast<size_t>(k - 1)], k));
-  return out;
-}
-
 }  // namespace
 
 const gen::ListingKind& InquiryKind() {
@@ -65,32 +58,10 @@ std::optional<std::string> InquiryGenerator::Prepare(const std::vector<uint8_t>&
   const definitions::ProgramNames names =
       definitions::ReadProgramNames(m_, db_, definitions::DefinitionKind::Inquiry, record_number);
   const definitions::CheckResult check = definitions::CheckInquiryDefinition(inquiry_, fields_, names);
-  if (!check.ok()) {
-    std::string message = check.message;
-    const size_t tail = message.rfind(" - Press any key");
-    if (tail != std::string::npos) message.resize(tail);
-    return message;
-  }
-  const std::vector<int> print = NamedFields(inquiry_.print_list, fields_, false);
-  std::vector<int> sort = NamedFields(inquiry_.sort_list, fields_, false);
-  if (sort.empty()) sort.push_back(1);
-  const std::vector<int> totals = NamedFields(inquiry_.total_list, fields_, true);
-  const std::vector<int> breaks = NamedFields(inquiry_.break_list, fields_, false);
-
-  plan_ = gen::ListingPlan{};
-  plan_.record = db_;
-  plan_.data_file = data_file_;
-  plan_.program_name = inquiry_.program_name;
-  plan_.title = inquiry_.title;
-  plan_.exit_program = header_.exit_program;
-  std::vector<int> all(records_.size());
-  for (size_t k = 0; k < all.size(); ++k) all[k] = static_cast<int>(k + 1);
-  plan_.record_fields = ListFields(all, records_);
-  plan_.print = ListFields(print, records_);
-  plan_.sort = ListFields(sort, records_);
-  plan_.total = ListFields(totals, records_);
-  plan_.breaks = ListFields(breaks, records_);
-  plan_.mode = gen::ModeFor(totals.size(), breaks.size());
+  if (!check.ok()) return RefusalText(check);
+  plan_ = NewPlan(inquiry_.program_name, inquiry_.title, NamedFields(inquiry_.print_list, fields_, false),
+                  NamedFields(inquiry_.sort_list, fields_, false), NamedFields(inquiry_.total_list, fields_, true),
+                  NamedFields(inquiry_.break_list, fields_, false));
 
   widths_.clear();
   headings_.clear();

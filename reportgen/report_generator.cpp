@@ -33,22 +33,6 @@ std::string ReportGenerator::ProgramName(const std::vector<uint8_t>& record) con
   return definitions::ReportDefinitionRecord::FromBytes(record).program_name;
 }
 
-namespace {
-
-std::vector<gen::ListingField> ListFields(const std::vector<int>& numbers,
-                                          const std::vector<FieldDefinitionRecord>& records) {
-  std::vector<gen::ListingField> out;
-  for (const int k : numbers) {
-    if (k >= 1 && k <= static_cast<int>(records.size()))
-      out.push_back(gen::ListingFieldFrom(records[static_cast<size_t>(k - 1)], k));
-    else
-      out.push_back(gen::ListingField{});
-  }
-  return out;
-}
-
-}  // namespace
-
 std::optional<std::string> ReportGenerator::Prepare(const std::vector<uint8_t>& record, long record_number) {
   report_ = definitions::ReportDefinitionRecord::FromBytes(record);
   // A stored negative margin counts as 0; it is not refused.
@@ -57,34 +41,14 @@ std::optional<std::string> ReportGenerator::Prepare(const std::vector<uint8_t>& 
   const definitions::ProgramNames names =
       definitions::ReadProgramNames(m_, db_, definitions::DefinitionKind::Report, record_number);
   const definitions::CheckResult check = definitions::CheckReportDefinition(checked, fields_, names);
-  if (!check.ok()) {
-    std::string message = check.message;
-    const size_t tail = message.rfind(" - Press any key");
-    if (tail != std::string::npos) message.resize(tail);
-    return message;
-  }
+  if (!check.ok()) return RefusalText(check);
 
   print_items_ = definitions::ParsePrintList(report_.print_list);
   const std::vector<int> print = definitions::ItemFields(print_items_);
-  std::vector<int> sort = definitions::ItemFields(definitions::ParsePrintList(report_.sort_list));
-  if (sort.empty()) sort.push_back(1);
   const std::vector<int> totals = definitions::ItemFields(definitions::ParsePrintList(report_.total_list));
-  const std::vector<int> breaks = definitions::ItemFields(definitions::ParsePrintList(report_.break_list));
-
-  plan_ = gen::ListingPlan{};
-  plan_.record = db_;
-  plan_.data_file = data_file_;
-  plan_.program_name = report_.program_name;
-  plan_.title = report_.title;
-  plan_.exit_program = header_.exit_program;
-  std::vector<int> all(records_.size());
-  for (size_t k = 0; k < all.size(); ++k) all[k] = static_cast<int>(k + 1);
-  plan_.record_fields = ListFields(all, records_);
-  plan_.print = ListFields(print, records_);
-  plan_.sort = ListFields(sort, records_);
-  plan_.total = ListFields(totals, records_);
-  plan_.breaks = ListFields(breaks, records_);
-  plan_.mode = gen::ModeFor(totals.size(), breaks.size());
+  plan_ = NewPlan(report_.program_name, report_.title, print,
+                  definitions::ItemFields(definitions::ParsePrintList(report_.sort_list)), totals,
+                  definitions::ItemFields(definitions::ParsePrintList(report_.break_list)));
   layout_ = definitions::ComputeColumnLayout(print, totals, fields_, report_.line_width(), report_.layout_margin());
   return std::nullopt;
 }
