@@ -62,6 +62,14 @@ inline std::string RecordBytes(const Person& p) {
   return out + p.status;
 }
 
+// The four records of the phone-book examples: Adams is deleted.
+inline std::vector<Person> PhoneBook() {
+  return {{"555-1234", "Smith", "Boston", "M", "Ann", 12.5},
+          {"555-9876", "jones", "Paris", "F", "Bob", -3},
+          {"555-0000", "Adams", "Rome", "M", "", 1, 'D'},
+          {"555-2222", "Baker", "Oslo", "F", "Carl", 100}};
+}
+
 inline definitions::ReportDefinitionRecord Report(std::string key, std::string program, std::string print,
                                                   std::string sort = "", std::string title = "Phone Book Report") {
   definitions::ReportDefinitionRecord r;

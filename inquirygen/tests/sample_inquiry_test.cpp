@@ -24,10 +24,7 @@ class SampleInquiry : public ::testing::Test, public gen::listing_test::ListingB
  protected:
   SampleInquiry() {
     inquiries = {Inquiry("1", "PHBKI1", "2,1,5,6,7")};
-    people = {{"555-1234", "Smith", "Boston", "M", "Ann", 12.5},
-              {"555-9876", "jones", "Paris", "F", "Bob", -3},
-              {"555-0000", "Adams", "Rome", "M", "", 1, 'D'},
-              {"555-2222", "Baker", "Oslo", "F", "Carl", 100}};
+    people = gen::listing_test::PhoneBook();
   }
   void Generate() {
     WriteFiles();

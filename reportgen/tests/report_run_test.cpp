@@ -20,10 +20,7 @@ using gen::listing_test::Trace;
 class ReportRun : public ::testing::Test, public gen::listing_test::ListingBase {
  protected:
   ReportRun() {
-    people = {{"555-1234", "Smith", "Boston", "M", "Ann", 12.5},
-              {"555-9876", "jones", "Paris", "F", "Bob", -3},
-              {"555-0000", "Adams", "Rome", "M", "", 1, 'D'},
-              {"555-2222", "Baker", "Oslo", "F", "Carl", 100}};
+    people = gen::listing_test::PhoneBook();
   }
   // Runs a command with a printer that fails `failures` times; the screen stays readable.
   dos::RunResult RunCommand(const std::string& command, const std::string& keys, int failures = 0) {

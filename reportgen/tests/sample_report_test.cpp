@@ -13,10 +13,7 @@ class SampleReport : public ::testing::Test, public gen::listing_test::ListingBa
  protected:
   SampleReport() {
     reports = {gen::listing_test::Report("1", "PHBKR1", "2,1,6,7", "2")};
-    people = {{"555-1234", "Smith", "Boston", "M", "Ann", 12.5},
-              {"555-9876", "jones", "Paris", "F", "Bob", -3},
-              {"555-0000", "Adams", "Rome", "M", "", 1, 'D'},
-              {"555-2222", "Baker", "Oslo", "F", "Carl", 100}};
+    people = gen::listing_test::PhoneBook();
   }
   void Generate() {
     WriteFiles();
