@@ -2,6 +2,7 @@
 #include "gen/listing_generator.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "basic/numbers.h"
 #include "basic/text.h"
@@ -269,10 +270,22 @@ void ListingGenerator::GenerateOne(long record_number, long count) {
     merge = [this, include_file](std::string_view label, const LineSink& write) {
       MergeIncludeSection(m_, include_file, label, write);
     };
-  const long written = WriteTwoPasses(m_, kSourceFile, std::move(*skeleton), merge,
-                                      [this](SourcePass& pass) { Generate(pass); });
+  long written = 0;
+  std::string internal;
+  try {
+    written = WriteTwoPasses(m_, kSourceFile, std::move(*skeleton), merge, [this](SourcePass& pass) { Generate(pass); });
+  } catch (const std::logic_error& e) {
+    internal = e.what();
+  }
   m_.files.close(kSourceFile);
   m_.files.close(kIncludeFile);
+  if (!internal.empty()) {
+    m_.fs.remove(source_temp);
+    m_.fs.remove(batch_temp);
+    Refuse(" JEX - Internal Error ", "JEX could not write the source:", BoxTail(internal),
+           "The files made before are kept.  Press <Enter> to exit.");
+    StartEditor();
+  }
 
   // The new source must pass the compiler's check before it replaces the old one.
   if (const std::optional<std::string> problem = SourceProblem(m_, source_temp)) {

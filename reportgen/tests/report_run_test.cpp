@@ -218,5 +218,47 @@ TEST_F(ReportRun, AnEmptyDataFile) {
   EXPECT_EQ(Row(1), "You have to build the Data Base first.");
 }
 
+TEST_F(ReportRun, QuotesAndTwoLineHeadingsPrintAsTyped) {
+  fields[1].report_title = "Full^\"Name\"";
+  header.exit_program = "a\"b";
+  reports = {Report("1", "REPA", "2,1", "2", "The \"Best\" Report")};
+  WriteFiles();
+  Play("JEX5", "{Enter}{Enter}");
+  ASSERT_TRUE(Exists("REPA.Q&Z"));
+  RunCommand("QBASIC /RUN REPA.Q&Z", "{Enter}");
+  const std::vector<std::string> lines = gen::listing_test::SplitLines(Read("LPT1.PRN"));
+  ASSERT_GE(lines.size(), 7u);
+  EXPECT_EQ(basic::RTrim(lines[2]).substr(basic::RTrim(lines[2]).find('T')), "The \"Best\" Report");
+  EXPECT_EQ(basic::RTrim(lines[4]), "Full                          Phone Number");
+  // The second heading line ends its line even though its last item has no second part.
+  EXPECT_EQ(basic::RTrim(lines[5]), "\"Name\"");
+  EXPECT_EQ(lines[6].substr(0, 5), "=====");
+}
+
+TEST_F(ReportRun, APrinterNotReadyEndsAJobStreamRun) {
+  settings.quickbasic_dir = "C:\\QB45\\";
+  reports = {Report("1", "REPA", "2,1", "2")};
+  WriteFiles();
+  Play("JEX5", "{Enter}{Right}");
+  const dos::RunResult run = RunCommand("REPA 1 > A", "", 1);
+  EXPECT_FALSE(run.keys_exhausted);
+  EXPECT_EQ(Read("LPT1.PRN"), "");
+  EXPECT_EQ(Row(12).substr(31), "Printer Not ready");
+}
+
+TEST_F(ReportRun, ASourceThatFailsTheCompilersCheckReplacesNothing) {
+  reports = {Report("1", "REPA", "2,1", "2")};
+  WriteFiles();
+  Play("JEX5", "{Enter}{Enter}");
+  const std::string source = Read("REPA.Q&Z"), batch = Read("REPA.BAT");
+  dir.Write("REPA.INC", "Subroutine:\r\nTHIS IS NO QUICKBASIC (\r\n");
+  const tools::PlayResult result = Play("JEX5", "{Enter}{Enter}");
+  EXPECT_NE(result.screen_text.find("JEX - Source Error"), std::string::npos);
+  EXPECT_EQ(Read("REPA.Q&Z"), source);
+  EXPECT_EQ(Read("REPA.BAT"), batch);
+  EXPECT_FALSE(Exists("REPA.~S~"));
+  EXPECT_EQ(Trace(result), (std::vector<std::string>{"JEX4"}));
+}
+
 }  // namespace
 }  // namespace jex::reportgen
