@@ -187,5 +187,20 @@ TEST_F(InquiryRun, AGridWiderThanTheScreenIsRefused) {
   EXPECT_NE(result.screen_text.find("positions, 79 at most"), std::string::npos);
 }
 
+TEST_F(InquiryRun, MakeRunAndBackToTheEditor) {
+  for (const bool compile : {false, true}) {
+    SCOPED_TRACE(compile ? "compile" : "interpret");
+    settings.quickbasic_dir = compile ? "C:\\QB45\\" : "";
+    inquiries = {Inquiry("1", "INQA")};
+    People(3);
+    WriteFiles();
+    // Enter at the warning, Right at the exit box; the new inquiry lists its records,
+    // a key returns to its start screen, Esc there leaves it.
+    const tools::PlayResult result = Play("JEX6", "{Enter}{Right}{Enter}{Enter}{Esc}");
+    EXPECT_EQ(Trace(result), (std::vector<std::string>{"shell INQA.BAT", "JEX7"}));
+    EXPECT_EQ(Exists("INQA.EXE"), compile);
+  }
+}
+
 }  // namespace
 }  // namespace jex::inquirygen
