@@ -142,7 +142,8 @@ class ListingBase {
     if (!command.empty()) options.command = command;
     options.keys = keys;
     options.mailbox = "PHONE";
-    options.max_programs = 8;
+    // The generator alone: its hand-over to the editor ends the play, so its last screen stays.
+    options.max_programs = command.empty() ? 1 : 8;
     return tools::Play(options);
   }
 

@@ -132,7 +132,7 @@ TEST_F(ReportRun, AMissingOrShortSkeletonIsRefusedByName) {
   WriteFiles();
   const std::filesystem::path skeletons = dir.path() / "skl";
   std::filesystem::create_directory(skeletons);
-  settings.program_dir = skeletons.string() + "/";
+  settings.program_dir = "SKL\\";  // the program directory, relative to the working one
   const SettingsBytes s = settings.ToBytes();
   dir.Write("JEXS.DAT", std::string(s.begin(), s.end()));
   tools::PlayResult result = Play("JEX5", "{Enter}{Enter}");
