@@ -60,7 +60,7 @@ TEST_F(ReportChain, TheSummaryNamesWhatWasWritten) {
     EXPECT_NE(result.screen_text.find(text), std::string::npos) << text;
 }
 
-TEST_F(ReportChain, PagesOfFiftyLinesAndHeadingsOnlyBeforeALine) {
+TEST_F(ReportChain, PagesOfFiftyAndHeadingsOverLinesOnly) {
   settings.quickbasic_dir = "C:\\QB45\\";
   reports = {gen::listing_test::Report("1", "REPA", "2,6", "2")};
   // 150 records sorted by name: the first 120 are F, the last 30 M.
