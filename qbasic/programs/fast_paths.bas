@@ -5,7 +5,7 @@
 ' subscripts that are sums read in place (overflow before the bounds); IF, WHILE and
 ' UNTIL on comparisons.
 DECLARE FUNCTION Grow$ ()
-DECLARE SUB CompareLocal ()
+DECLARE SUB LocalPaths ()
 TYPE Pair
   a AS STRING * 3
   b AS STRING * 5
@@ -72,7 +72,7 @@ DO
   k% = k% + 1
 LOOP UNTIL k% = 9 OR k% > 20
 PRINT n; k%
-CompareLocal
+LocalPaths
 END
 trap:
 PRINT "error"; ERR
@@ -84,10 +84,14 @@ FUNCTION Grow$
   Grow$ = "+"
 END FUNCTION
 
-SUB CompareLocal
+SUB LocalPaths
   DIM x AS STRING * 2, y AS STRING * 2
   SHARED f AS STRING * 3
   x = "b"
   y = "a"
   PRINT x > y; x <= y; y < f
+  l$ = "a"
+  l$ = l$ + CHR$(98)
+  l$ = l$ + l$
+  PRINT l$
 END SUB
