@@ -21,7 +21,7 @@ std::string PrintedNumber(double value, NumKind kind);
 // VAL: blanks, tabs and line feeds ignored anywhere; reads sign, digits, point, exponent
 // (E or D), &H / &O prefixes; stops at the first character that cannot continue a number;
 // no number gives 0. &H / &O numbers up to FFFF are INTEGERs, larger ones LONGs (&HFFFF is
-// -1); a number beyond DOUBLE (or &H beyond 32 bits) raises dos::Error(6).
+// -1); a number beyond DOUBLE (or &H beyond 32 bits) raises dos::Error(dos::kOverflow).
 double Val(std::string_view text);
 
 // Rounds to the nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4).

@@ -9,12 +9,10 @@ namespace basic {
 
 namespace {
 
-constexpr int kIllegalFunctionCall = 5;
-constexpr int kTypeMismatch = 13;
 
 std::string FillField(const UsingField& field, const UsingValue& value, NumKind kind) {
   bool is_text = std::holds_alternative<std::string>(value);
-  if (is_text != (field.type == UsingField::Type::String)) throw dos::Error(kTypeMismatch);
+  if (is_text != (field.type == UsingField::Type::String)) throw dos::Error(dos::kTypeMismatch);
   if (is_text) return FormatUsingString(field, std::get<std::string>(value));
   return FormatUsingNumber(field, std::get<double>(value), kind);
 }
@@ -39,7 +37,7 @@ std::string UsingFormatter::next(const UsingValue& value, NumKind kind) {
     if (format_[pos_] == '_' && pos_ + 1 < format_.size()) ++pos_;
     text += format_[pos_++];
   }
-  throw dos::Error(kIllegalFunctionCall);
+  throw dos::Error(dos::kIllegalFunctionCall);
 }
 
 std::string UsingFormatter::finish() {
@@ -52,7 +50,7 @@ std::string UsingFormatter::finish() {
 }
 
 std::string PrintUsing(std::string_view format, const std::vector<UsingValue>& values) {
-  if (format.empty()) throw dos::Error(kIllegalFunctionCall);
+  if (format.empty()) throw dos::Error(dos::kIllegalFunctionCall);
   UsingFormatter formatter{std::string(format)};
   std::string text;
   for (const UsingValue& value : values) text += formatter.next(value);

@@ -14,8 +14,9 @@ using UsingValue = std::variant<double, std::string>;
 
 // Formats the values with the format, reusing the format for every value and copying the
 // literal text between fields. A string under a numeric field (or the reverse) raises
-// dos::Error(13); a format with no field raises dos::Error(5). Numbers are formatted as
-// DOUBLE (16 significant digits, exact for every INTEGER and LONG).
+// dos::Error(dos::kTypeMismatch); a format with no field raises
+// dos::Error(dos::kIllegalFunctionCall). Numbers are formatted as DOUBLE (16 significant
+// digits, exact for every INTEGER and LONG).
 std::string PrintUsing(std::string_view format, const std::vector<UsingValue>& values);
 
 // Incremental form for PRINT USING lists with TAB between items: formats one value,

@@ -8,7 +8,6 @@ namespace basic {
 
 namespace {
 
-constexpr int kOverflow = 6;
 
 // Values below this (in magnitude) round to a finite single: FLT_MAX plus half its spacing,
 // 2^128 - 2^103.
@@ -27,18 +26,18 @@ double RoundHalfEven(double value) {
 
 int16_t CInt(double value) {
   double rounded = RoundHalfEven(value);
-  if (!(rounded >= -32768.0 && rounded <= 32767.0)) throw dos::Error(kOverflow);
+  if (!(rounded >= -32768.0 && rounded <= 32767.0)) throw dos::Error(dos::kOverflow);
   return static_cast<int16_t>(rounded);
 }
 
 int32_t CLng(double value) {
   double rounded = RoundHalfEven(value);
-  if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) throw dos::Error(kOverflow);
+  if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) throw dos::Error(dos::kOverflow);
   return static_cast<int32_t>(rounded);
 }
 
 double ToSingle(double value) {
-  if (!(std::fabs(value) < kSingleLimit)) throw dos::Error(kOverflow);
+  if (!(std::fabs(value) < kSingleLimit)) throw dos::Error(dos::kOverflow);
   return static_cast<float>(value);
 }
 

@@ -10,11 +10,10 @@ namespace basic {
 
 namespace {
 
-constexpr int kOverflow = 6;
 
 std::string WholeText(double value) {
   double rounded = RoundHalfEven(value);
-  if (!(std::fabs(rounded) < 1e18)) throw dos::Error(kOverflow);
+  if (!(std::fabs(rounded) < 1e18)) throw dos::Error(dos::kOverflow);
   long long whole = static_cast<long long>(rounded);
   std::string digits = std::to_string(whole < 0 ? -whole : whole);
   return (whole < 0 ? "-" : " ") + digits;
@@ -23,7 +22,7 @@ std::string WholeText(double value) {
 // `significant` digits; fixed form while it has at most that many integer digits and
 // at most significant + 1 places after the point (SINGLE: .0000001 fixed, 1E-08 not).
 std::string FloatText(double value, int significant, char exponent_letter) {
-  if (!std::isfinite(value)) throw dos::Error(kOverflow);
+  if (!std::isfinite(value)) throw dos::Error(dos::kOverflow);
   DecimalDigits number = ToDecimal(value, significant);
   if (number.zero()) return " 0";
   std::string text = value < 0 ? "-" : " ";

@@ -36,8 +36,8 @@ std::optional<UsingField> ParseUsingField(std::string_view format, size_t pos);
 // The field filled with a string value.
 std::string FormatUsingString(const UsingField& field, std::string_view value);
 
-// The field filled with a number of the given kind. Raises dos::Error(5) for a field
-// of more than 24 digit places.
+// The field filled with a number of the given kind. Raises
+// dos::Error(dos::kIllegalFunctionCall) for a field of more than 24 digit places.
 std::string FormatUsingNumber(const UsingField& field, double value, NumKind kind);
 
 }  // namespace basic

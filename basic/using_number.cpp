@@ -12,8 +12,6 @@ namespace basic {
 
 namespace {
 
-constexpr int kIllegalFunctionCall = 5;
-constexpr int kOverflow = 6;
 constexpr int kMostPlaces = 24;
 
 std::string Group(const std::string& digits) {
@@ -95,9 +93,9 @@ std::string ExponentText(const UsingField& field, DecimalDigits number, const Si
 
 std::string FormatUsingNumber(const UsingField& field, double value, NumKind kind) {
   int places = (field.leading_plus ? 1 : 0) + field.before + (field.point ? 1 : 0) + field.after;
-  if (places > kMostPlaces) throw dos::Error(kIllegalFunctionCall);
+  if (places > kMostPlaces) throw dos::Error(dos::kIllegalFunctionCall);
   if (kind == NumKind::Single) value = ToSingle(value);
-  if (!std::isfinite(value)) throw dos::Error(kOverflow);
+  if (!std::isfinite(value)) throw dos::Error(dos::kOverflow);
   int significant = kind == NumKind::Single ? 7 : 16;
 
   // The sign is the value's own: a small negative number rounded to zero shows "-0.00".

@@ -11,7 +11,6 @@ namespace basic {
 
 namespace {
 
-constexpr int kOverflow = 6;
 
 // Reads text left to right; blanks, tabs and line feeds are skipped wherever they are.
 class Reader {
@@ -54,7 +53,7 @@ double ReadRadix(Reader& in) {
   uint64_t value = 0;
   for (int digit; (digit = DigitValue(in.peek(), radix)) >= 0; in.take()) {
     value = value * radix + digit;
-    if (value > 0xFFFFFFFFu) throw dos::Error(kOverflow);
+    if (value > 0xFFFFFFFFu) throw dos::Error(dos::kOverflow);
   }
   if (value <= 0xFFFFu) return static_cast<int16_t>(static_cast<uint16_t>(value));
   return static_cast<int32_t>(static_cast<uint32_t>(value));
@@ -118,7 +117,7 @@ double Val(std::string_view text) {
   double value = 0;
   auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
-    if (!leading && order > 0) throw dos::Error(kOverflow);
+    if (!leading && order > 0) throw dos::Error(dos::kOverflow);
     return 0.0;
   }
   return value == 0 ? 0.0 : value;

@@ -46,17 +46,17 @@ void RunWithErrorTrap(dos::Machine& m, const ErrorTrapStyle& style, const std::s
                       const std::function<void()>& body);
 
 // The source generators' resumption after "file not found": runs one operation; under a
-// trap that resumes, error 53 clears the include-file flag, shows nothing and lets the
-// program go on with the next operation (returns false). Any other error, and error 53
-// under the other traps, passes on to the trap.
+// trap that resumes, error 53 clears the include-file flag `include_open`, shows nothing
+// and lets the program go on with the next operation (returns false). Any other error,
+// and error 53 under the other traps, passes on to the trap.
 template <typename Operation>
-bool ResumeAfterFileNotFound(const ErrorTrapStyle& style, std::string& include_flag, Operation&& operation) {
+bool ResumeAfterFileNotFound(const ErrorTrapStyle& style, bool& include_open, Operation&& operation) {
   try {
     operation();
     return true;
   } catch (const dos::Error& e) {
-    if (e.code != 53 || !style.resumes_file_not_found) throw;
-    include_flag.clear();
+    if (e.code != dos::kFileNotFound || !style.resumes_file_not_found) throw;
+    include_open = false;
     return false;
   }
 }

@@ -13,7 +13,7 @@ enum class KeyOutcome {
   Accepted,  // the key acted; the live list is refreshed
   Quiet,     // the key acted without a refresh (Esc, F1, F2, Backspace's first-column case)
   Refused,   // the error tone sounded; nothing changed
-  Ended,     // the edit ends with the exit code set
+  Ended,     // the edit ends with its exit set
 };
 
 struct FieldEditState {
@@ -31,7 +31,7 @@ struct FieldEditState {
   bool numeric = false;
   bool insert = false;
   bool sign = false, point = false, first_key = true, raw = false;
-  std::string exit_code;
+  FieldExit exit = FieldExit::Enter;
   double refusal_ticks = 1;  // the tone of the next refusal
 
   // Position of the cursor in the text, from 1.

@@ -6,6 +6,7 @@
 #include "basic/text.h"
 #include "common/error_tone.h"
 #include "common/field_edit_state.h"
+#include "dos/extended_keys.h"
 
 namespace jex {
 
@@ -67,16 +68,16 @@ KeyOutcome TypeText(FieldEditState& s, char ch) {
 
 KeyOutcome ExtendedKey(FieldEditState& s, uint8_t scan) {
   switch (scan) {
-    case 73: s.exit_code = "PU"; return KeyOutcome::Ended;
-    case 81: s.exit_code = "PD"; return KeyOutcome::Ended;
-    case 72: s.exit_code = "AU"; return KeyOutcome::Ended;
-    case 80: s.exit_code = "AD"; return KeyOutcome::Ended;
-    case 75:  // Left
+    case dos::kScanPgUp: s.exit = FieldExit::PageUp; return KeyOutcome::Ended;
+    case dos::kScanPgDn: s.exit = FieldExit::PageDown; return KeyOutcome::Ended;
+    case dos::kScanUp: s.exit = FieldExit::Up; return KeyOutcome::Ended;
+    case dos::kScanDown: s.exit = FieldExit::Down; return KeyOutcome::Ended;
+    case dos::kScanLeft:
       SwitchIfAsked(s, s.copy.left_program);
       if (s.col == s.c0) return KeyOutcome::Refused;
       --s.col;
       return KeyOutcome::Accepted;
-    case 77:  // Right
+    case dos::kScanRight:
       SwitchIfAsked(s, s.copy.right_program);
       if (s.col >= s.c1) {
         s.refusal_ticks = s.copy.right_refusal_ticks;
@@ -84,25 +85,25 @@ KeyOutcome ExtendedKey(FieldEditState& s, uint8_t scan) {
       }
       ++s.col;
       return KeyOutcome::Accepted;
-    case 71:  // Home
+    case dos::kScanHome:
       if (s.col == s.c0) return KeyOutcome::Refused;
       s.col = s.c0;
       return KeyOutcome::Accepted;
-    case 79:  // End
+    case dos::kScanEnd:
       if (s.col >= s.c1) return KeyOutcome::Refused;
       s.col = std::min(s.c0 + TrimmedLength(s.text), s.c1);
       return KeyOutcome::Accepted;
-    case 83:  // Del
+    case dos::kScanDel:
       if (s.col >= s.c1) return KeyOutcome::Refused;
       RemoveAt(s.text, s.pos());
       return KeyOutcome::Accepted;
-    case 82:  // Ins
+    case dos::kScanIns:
       if (!s.copy.insert_mode) return KeyOutcome::Refused;
       s.insert = !s.insert;
       if (s.insert && s.col == s.c0) ErrorTone(s.m);
       return KeyOutcome::Accepted;
-    case 59: return CallProgram(s, s.context.on_f1);
-    case 60: return CallProgram(s, s.context.on_f2);
+    case dos::kScanF1: return CallProgram(s, s.context.on_f1);
+    case dos::kScanF2: return CallProgram(s, s.context.on_f2);
     default: return KeyOutcome::Refused;
   }
 }
@@ -116,7 +117,7 @@ KeyOutcome Act(FieldEditState& s, const std::string& key) {
       s.col = s.c0;
       return KeyOutcome::Quiet;
     case 13:
-      s.exit_code = "";
+      s.exit = FieldExit::Enter;
       return KeyOutcome::Ended;
     case 8:  // Backspace
       if (s.col == s.c0) {
@@ -160,7 +161,7 @@ FieldEditResult FieldEdit(dos::Machine& m, FieldEditContext& context, const Fiel
     if (outcome == KeyOutcome::Ended) break;
   }
   RefreshLiveList(s);
-  return {s.numeric ? NumericResult(s) : s.text, s.exit_code};
+  return {s.numeric ? NumericResult(s) : s.text, s.exit};
 }
 
 FieldEditResult SwitchFieldEdit(dos::Machine& m, FieldEditContext& context, std::string& value,

@@ -55,9 +55,12 @@ struct FieldSpec {
   std::string_view format;  // numeric: shown with this number format until typed over
 };
 
+// The key that ended a field edit.
+enum class FieldExit { Enter, PageUp, PageDown, Up, Down };
+
 struct FieldEditResult {
-  std::string text;       // the edited text, or the number's text when decimals were supplied
-  std::string exit_code;  // "" Enter, "PU", "PD", "AU", "AD"
+  std::string text;                  // the edited text, or the number's text when decimals were supplied
+  FieldExit exit = FieldExit::Enter;
 };
 
 // Edits `value` (first blank-padded or cut to the field's width) from the cursor position.

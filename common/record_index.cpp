@@ -11,7 +11,7 @@ namespace jex {
 RecordIndex::RecordIndex(int capacity) : capacity_(std::max(capacity, 0)) {}
 
 const IndexEntry& RecordIndex::slot(int position) const {
-  if (position < 1 || position > count()) throw dos::Error(9);
+  if (position < 1 || position > count()) throw dos::Error(dos::kSubscriptOutOfRange);
   return entries_[static_cast<size_t>(position - 1)];
 }
 

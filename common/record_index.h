@@ -50,7 +50,7 @@ class RecordIndex {
   // True when the file held more records than the table could index.
   bool overflowed() const { return overflowed_; }
 
-  // Slot `position` (from 1); dos::Error(9) outside 1..count.
+  // Slot `position` (from 1); dos::Error(dos::kSubscriptOutOfRange) outside 1..count.
   const IndexEntry& slot(int position) const;
   // Linear search for the key (blank-padded or cut to the key width of the entries, 4 by
   // default): its position, or count + 1 when no slot holds it.

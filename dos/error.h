@@ -6,9 +6,11 @@
 #include <exception>
 #include <string>
 
+#include "dos/error_codes.h"
+
 namespace dos {
 
-// A run-time error with its QuickBASIC error number (53 file not found, 25 device fault...).
+// A run-time error with its QuickBASIC error number (kFileNotFound, kDeviceFault, ...).
 struct Error : std::exception {
   explicit Error(int code_) : code(code_) {}
   int code;

@@ -45,7 +45,7 @@ void FileMailbox::write(const std::array<uint8_t, 16>& bytes) {
   bool ok = ::fchmod(fd, 0600) == 0 && ::pwrite(fd, bytes.data(), bytes.size(), 0) == 16 &&
             ::ftruncate(fd, 16) == 0;
   ok = ::close(fd) == 0 && ok;
-  if (!ok) throw Error(57);
+  if (!ok) throw Error(kDeviceIOError);
 }
 
 }  // namespace dos

@@ -69,6 +69,7 @@ struct FileTable::Open {
   // Sequential output is written through the stream's buffer; the other modes may share
   // their file with another open number and write through at once.
   bool buffered() const { return mode == FileMode::Output || mode == FileMode::Append; }
+  DeviceKind device = DeviceKind::None;
 
   ~Open() {
     if (file) std::fclose(file);
@@ -126,24 +127,24 @@ FileTable::FileTable(FileSystem& fs) : fs_(fs) {}
 FileTable::~FileTable() = default;
 
 void FileTable::open(std::string_view dos_name, FileMode mode, int number, int record_length) {
-  if (number < 1 || number > 255) throw Error(52);
-  if (open_.count(number)) throw Error(55);
-  if (mode == FileMode::Random && (record_length < 1 || record_length > 32767)) throw Error(5);
+  if (number < 1 || number > 255) throw Error(kBadFileNameOrNumber);
+  if (open_.count(number)) throw Error(kFileAlreadyOpen);
+  if (mode == FileMode::Random && (record_length < 1 || record_length > 32767)) throw Error(kIllegalFunctionCall);
   std::filesystem::path host = fs_.resolve(dos_name);
   std::error_code ec;
-  if (std::filesystem::is_directory(host, ec)) throw Error(75);
-  if (mode == FileMode::Input && !std::filesystem::exists(host, ec)) throw Error(53);
+  if (std::filesystem::is_directory(host, ec)) throw Error(kPathFileAccessError);
+  if (mode == FileMode::Input && !std::filesystem::exists(host, ec)) throw Error(kFileNotFound);
 
   // A file may be open more than once for reading or records, but never while it is
   // being written sequentially.
   struct stat st {};
   if (::stat(host.c_str(), &st) == 0) {
     // A named pipe or socket would wait for its other end for ever: not a file to open.
-    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) throw Error(75);
+    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) throw Error(kPathFileAccessError);
     bool writing = mode == FileMode::Output || mode == FileMode::Append;
     for (const auto& [n, o] : open_) {
       bool other_writing = o->mode == FileMode::Output || o->mode == FileMode::Append;
-      if (o->dev == st.st_dev && o->ino == st.st_ino && (writing || other_writing)) throw Error(55);
+      if (o->dev == st.st_dev && o->ino == st.st_ino && (writing || other_writing)) throw Error(kFileAlreadyOpen);
     }
   }
 
@@ -181,6 +182,20 @@ void FileTable::close(int number) {
   if (!written) throw Error(WriteErrorCode(err));
 }
 
+void FileTable::open_device(DeviceKind device, FileMode mode, int number) {
+  if (number < 1 || number > 255) throw Error(52);
+  if (open_.count(number)) throw Error(55);
+  auto o = std::make_unique<Open>();
+  o->mode = mode;
+  o->device = device;
+  o->host = "/dev/null";
+  o->file = std::fopen("/dev/null", mode == FileMode::Input ? "rbe" : "r+be");
+  if (!o->file) throw Error(57);
+  open_[number] = std::move(o);
+}
+
+DeviceKind FileTable::device(int number) const { return get_open(number).device; }
+
 void FileTable::close_all() { open_.clear(); }
 
 void FileTable::flush() {
@@ -202,12 +217,12 @@ bool FileTable::is_open(int number) const { return open_.count(number) != 0; }
 int FileTable::free_file() const {
   for (int n = 1; n <= 255; ++n)
     if (!open_.count(n)) return n;
-  throw Error(67);
+  throw Error(kTooManyFiles);
 }
 
 FileTable::Open& FileTable::get_open(int number) const {
   auto it = open_.find(number);
-  if (it == open_.end()) throw Error(52);
+  if (it == open_.end()) throw Error(kBadFileNameOrNumber);
   return *it->second;
 }
 
@@ -217,11 +232,11 @@ int FileTable::record_length(int number) const { return get_open(number).record_
 
 void FileTable::get(int number, long recno, std::span<uint8_t> buffer) {
   Open& o = get_open(number);
-  if (o.mode != FileMode::Random && o.mode != FileMode::Binary) throw Error(54);
-  if (recno < 0 || recno > kMaxRecord) throw Error(63);
+  if (o.mode != FileMode::Random && o.mode != FileMode::Binary) throw Error(kBadFileMode);
+  if (recno < 0 || recno > kMaxRecord) throw Error(kBadRecordNumber);
   long long at;
   if (o.mode == FileMode::Random) {
-    if (buffer.size() > static_cast<size_t>(o.record_length)) throw Error(59);
+    if (buffer.size() > static_cast<size_t>(o.record_length)) throw Error(kBadRecordLength);
     long r = recno == 0 ? o.record + 1 : recno;
     at = static_cast<long long>(r - 1) * o.record_length;
     o.record = r;
@@ -252,7 +267,7 @@ void FileTable::put(int number, long recno, std::span<const uint8_t> buffer) {
   ++writes_;
   if (recno < 0 || recno > kMaxRecord) throw Error(63);
   if (o.mode == FileMode::Random) {
-    if (buffer.size() > static_cast<size_t>(o.record_length)) throw Error(59);
+    if (buffer.size() > static_cast<size_t>(o.record_length)) throw Error(kBadRecordLength);
     long r = recno == 0 ? o.record + 1 : recno;
     long long at = static_cast<long long>(r - 1) * o.record_length;
     // The whole record is written: a shorter variable leaves zero bytes after it.
@@ -297,7 +312,7 @@ long FileTable::seek(int number) const {
 
 void FileTable::seek(int number, long position) {
   Open& o = get_open(number);
-  if (position < 1 || position > kMaxRecord) throw Error(63);
+  if (position < 1 || position > kMaxRecord) throw Error(kBadRecordNumber);
   if (o.mode == FileMode::Random) {
     o.record = position - 1;
     o.pos = static_cast<long long>(position - 1) * o.record_length;
@@ -325,8 +340,8 @@ int FileTable::column(int number) const { return get_open(number).column; }
 
 std::string FileTable::line_input(int number) {
   Open& o = get_open(number);
-  if (o.mode != FileMode::Input) throw Error(54);
-  if (o.input_at_end()) throw Error(62);
+  if (o.mode != FileMode::Input) throw Error(kBadFileMode);
+  if (o.input_at_end()) throw Error(kInputPastEndOfFile);
   std::string line;
   char chunk[512];
   for (;;) {
@@ -355,13 +370,13 @@ std::string FileTable::line_input(int number) {
 
 std::string FileTable::read_bytes(int number, long count) {
   Open& o = get_open(number);
-  if (o.mode != FileMode::Input && o.mode != FileMode::Binary) throw Error(54);
-  if (count < 0 || count > 32767) throw Error(5);
+  if (o.mode != FileMode::Input && o.mode != FileMode::Binary) throw Error(kBadFileMode);
+  if (count < 0 || count > 32767) throw Error(kIllegalFunctionCall);
   std::string out(static_cast<size_t>(count), '\0');
   size_t got = o.read_at(o.pos, reinterpret_cast<uint8_t*>(out.data()), out.size());
   // A sequential input file ends at its Ctrl-Z, for INPUT$ as for LINE INPUT.
-  if (o.mode == FileMode::Input && out.find(static_cast<char>(kCtrlZ)) < got) throw Error(62);
-  if (got < out.size()) throw Error(62);
+  if (o.mode == FileMode::Input && out.find(static_cast<char>(kCtrlZ)) < got) throw Error(kInputPastEndOfFile);
+  if (got < out.size()) throw Error(kInputPastEndOfFile);
   o.pos += count;
   return out;
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "dos/device_names.h"
+
 namespace dos {
 
 class FileSystem;
@@ -22,9 +24,13 @@ class FileTable {
   ~FileTable();
 
   // OPEN name FOR mode AS #number LEN = record_length. Random and Binary create a missing
-  // file; Input of a missing file is Error(53); an open number Error(55); number outside
-  // 1..255 Error(52).
+  // file; Input of a missing file is Error(kFileNotFound); an open number Error(kFileAlreadyOpen); number outside
+  // 1..255 Error(kBadFileNameOrNumber).
   void open(std::string_view dos_name, FileMode mode, int number, int record_length = 128);
+  // OPEN of a device name: the number is open on the device (reads find the end at once,
+  // writes go nowhere) and device() names it, for the caller to send the text to it.
+  void open_device(DeviceKind device, FileMode mode, int number);
+  DeviceKind device(int number) const;
   // Closing a number that is not open does nothing; a failed write of what sequential
   // output still held is its error after the file is closed. close_all reports nothing.
   void close(int number);
@@ -37,8 +43,8 @@ class FileTable {
   int record_length(int number) const;
 
   // Random access, records numbered from 1. recno 0 means "the next record" (GET #n,,v).
-  // GET past the end fills with zero bytes. recno < 0 is Error(63); a buffer longer than
-  // the record length Error(59).
+  // GET past the end fills with zero bytes. recno < 0 is Error(kBadRecordNumber); a buffer longer than
+  // the record length Error(kBadRecordLength).
   void get(int number, long recno, std::span<uint8_t> buffer);
   void put(int number, long recno, std::span<const uint8_t> buffer);
 
@@ -51,9 +57,9 @@ class FileTable {
   // Sequential text: raw bytes (the caller supplies CR LF), the head column for PRINT #.
   void write(int number, std::string_view bytes);
   int column(int number) const;  // 1-based print column of an output file
-  // LINE INPUT #: a line without its CR LF (or LF); Error(62) at the end. Ctrl-Z ends the file.
+  // LINE INPUT #: a line without its CR LF (or LF); Error(kInputPastEndOfFile) at the end. Ctrl-Z ends the file.
   std::string line_input(int number);
-  // INPUT$(count, #n): Error(62) past the end.
+  // INPUT$(count, #n): Error(kInputPastEndOfFile) past the end.
   std::string read_bytes(int number, long count);
 
  private:

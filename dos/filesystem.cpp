@@ -41,7 +41,7 @@ struct DosName {
 };
 
 DosName Parse(std::string_view name) {
-  if (name.empty() || name.find('\0') != std::string_view::npos) throw Error(64);
+  if (name.empty() || name.find('\0') != std::string_view::npos) throw Error(kBadFileName);
   if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':')
     name.remove_prefix(2);
   DosName out;
@@ -61,7 +61,7 @@ DosName Parse(std::string_view name) {
   for (auto& p : parts)
     if (!p.empty()) out.dirs.push_back(p);
   for (auto& d : out.dirs)
-    if (HasWildcard(d)) throw Error(64);
+    if (HasWildcard(d)) throw Error(kBadFileName);
   return out;
 }
 
@@ -88,7 +88,7 @@ bool IsFile(const fs::path& p) {
   return fs::is_regular_file(p, ec);
 }
 
-// The host directory that holds a parsed name's last component; Error(76) when missing.
+// The host directory that holds a parsed name's last component; Error(kPathNotFound) when missing.
 fs::path ResolveDirs(const DosName& n, const fs::path& cwd) {
   fs::path base = n.absolute ? cwd.root_path() : cwd;
   for (const auto& d : n.dirs) {
@@ -98,7 +98,7 @@ fs::path ResolveDirs(const DosName& n, const fs::path& cwd) {
       continue;
     }
     auto found = FindEntry(base, d);
-    if (!found || !IsDir(base / *found)) throw Error(76);
+    if (!found || !IsDir(base / *found)) throw Error(kPathNotFound);
     base /= *found;
   }
   return base;
@@ -145,7 +145,7 @@ FileSystem::FileSystem(fs::path cwd) : cwd_(Normal(cwd)), program_dir_(cwd_) {}
 
 fs::path FileSystem::resolve(std::string_view dos_name) const {
   DosName n = Parse(dos_name);
-  if (HasWildcard(n.last)) throw Error(64);
+  if (HasWildcard(n.last)) throw Error(kBadFileName);
   return ResolveLast(ResolveDirs(n, cwd_), n.last);
 }
 
@@ -176,32 +176,32 @@ void FileSystem::remove(std::string_view dos_name) {
     fs::path p = ResolveLast(ResolveDirs(n, cwd_), n.last);
     if (IsFile(p)) victims.push_back(p);
   }
-  if (victims.empty()) throw Error(53);
+  if (victims.empty()) throw Error(kFileNotFound);
   for (const auto& p : victims) {
     std::error_code ec;
-    if (!fs::remove(p, ec) || ec) throw Error(75);
+    if (!fs::remove(p, ec) || ec) throw Error(kPathFileAccessError);
   }
 }
 
 void FileSystem::rename(std::string_view from, std::string_view to) {
   fs::path src = resolve(from);
   std::error_code ec;
-  if (!fs::exists(fs::symlink_status(src, ec))) throw Error(53);
+  if (!fs::exists(fs::symlink_status(src, ec))) throw Error(kFileNotFound);
   DosName n = Parse(to);
-  if (n.last.empty() || HasWildcard(n.last) || n.last == "." || n.last == "..") throw Error(64);
+  if (n.last.empty() || HasWildcard(n.last) || n.last == "." || n.last == "..") throw Error(kBadFileName);
   fs::path dir = ResolveDirs(n, cwd_);
   auto existing = FindEntry(dir, n.last);
   // A new name that differs only in case names the same file: that is a change of spelling.
-  if (existing && !fs::equivalent(dir / *existing, src, ec)) throw Error(58);
+  if (existing && !fs::equivalent(dir / *existing, src, ec)) throw Error(kFileAlreadyExists);
   fs::rename(src, dir / n.last, ec);
-  if (ec) throw Error(75);
+  if (ec) throw Error(kPathFileAccessError);
 }
 
 std::vector<DirEntry> FileSystem::find(std::string_view pattern, bool directories) const {
   DosName n = Parse(pattern);
-  if (n.last.empty()) throw Error(64);
+  if (n.last.empty()) throw Error(kBadFileName);
   fs::path dir = ResolveDirs(n, cwd_);
-  if (!IsDir(dir)) throw Error(76);
+  if (!IsDir(dir)) throw Error(kPathNotFound);
   std::vector<DirEntry> out;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -221,7 +221,7 @@ std::vector<DirEntry> FileSystem::find(std::string_view pattern, bool directorie
 
 void FileSystem::chdir(std::string_view dos_name) {
   fs::path p = resolve(dos_name);
-  if (!IsDir(p)) throw Error(76);
+  if (!IsDir(p)) throw Error(kPathNotFound);
   cwd_ = Normal(p);
 }
 

@@ -29,18 +29,18 @@ class FileSystem {
 
   // The host path of a DOS name. Existing components are found without regard to case;
   // a missing last component keeps the program's spelling. A missing directory on the way
-  // raises Error(76); an empty or malformed name (wildcards, NUL) Error(64).
+  // raises Error(kPathNotFound); an empty or malformed name (wildcards, NUL) Error(kBadFileName).
   std::filesystem::path resolve(std::string_view dos_name) const;
   bool exists(std::string_view dos_name) const;      // an ordinary file
   bool is_directory(std::string_view dos_name) const;
-  void remove(std::string_view dos_name);            // KILL: Error(53) when missing
+  void remove(std::string_view dos_name);            // KILL: Error(kFileNotFound) when missing
   void rename(std::string_view from, std::string_view to);  // NAME: 53 missing, 58 exists
   // Ordinary files (and, with directories = true, directories) whose names match the DOS
   // pattern ("*.use", "PHONE.*", "?"), without regard to case, in name order.
   std::vector<DirEntry> find(std::string_view pattern, bool directories = false) const;
 
   const std::filesystem::path& cwd() const { return cwd_; }
-  void chdir(std::string_view dos_name);             // Error(76) when missing
+  void chdir(std::string_view dos_name);             // Error(kPathNotFound) when missing
   std::string dos_cwd() const;                        // "C:\WORK\DEMO"
   std::string dos_form(const std::filesystem::path& host) const;
 

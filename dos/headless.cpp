@@ -143,7 +143,7 @@ class FilePrinter : public Printer {
   void write(std::string_view bytes) override {
     if (w_->printer_failures > 0) {
       --w_->printer_failures;
-      throw Error(25);
+      throw Error(kDeviceFault);
     }
     // A file or named pipe is opened for each write, as the device is: a named pipe with
     // no reader is a device fault at once rather than a wait for ever, and one whose reader
@@ -226,13 +226,13 @@ void HeadlessMachine::set_printer_failures(int n) { world_->printer_failures = n
 
 std::string HeadlessMachine::row_text(int row) const {
   std::string out;
-  for (int c = 1; c <= Screen::kCols; ++c) out += static_cast<char>(screen.cell(row, c).ch);
+  for (int c = 1; c <= screen.cols(); ++c) out += static_cast<char>(screen.cell(row, c).ch);
   return out;
 }
 
 std::string HeadlessMachine::screen_text() const {
   std::string out;
-  for (int r = 1; r <= Screen::kRows; ++r) {
+  for (int r = 1; r <= screen.rows(); ++r) {
     std::string line = Cp437ToUtf8(row_text(r));
     line.erase(line.find_last_not_of(' ') + 1);
     out += line + "\n";
@@ -243,8 +243,8 @@ std::string HeadlessMachine::screen_text() const {
 std::string HeadlessMachine::screen_attrs() const {
   std::string out;
   char hex[3];
-  for (int r = 1; r <= Screen::kRows; ++r) {
-    for (int c = 1; c <= Screen::kCols; ++c) {
+  for (int r = 1; r <= screen.rows(); ++r) {
+    for (int c = 1; c <= screen.cols(); ++c) {
       std::snprintf(hex, sizeof hex, "%02X", screen.cell(r, c).attr);
       out += hex;
     }

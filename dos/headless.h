@@ -50,10 +50,11 @@ class HeadlessMachine : public Machine {
   void set_shell(std::function<int(Machine&, const std::string&)> shell);
   void set_printer_failures(int n);
 
-  // The screen as 25 UTF-8 lines with trailing blanks removed; the attributes as hex.
+  // The screen shown as UTF-8 lines (25 in the default mode) with trailing blanks removed;
+  // the attributes as hex.
   std::string screen_text() const;
   std::string screen_attrs() const;
-  // One row's bytes (CP437), 80 characters.
+  // One row's bytes (CP437), as many as the mode has columns.
   std::string row_text(int row) const;
 
  private:

@@ -8,6 +8,7 @@
 
 #include "dos/ascii_case.h"
 #include "dos/cp437.h"
+#include "dos/extended_keys.h"
 #include "dos/headless.h"
 #include "dos/services.h"
 
@@ -19,12 +20,12 @@ const std::map<std::string, std::string>& NamedKeys() {
   static const std::map<std::string, std::string> keys = [] {
     std::map<std::string, std::string> k = {
         {"ENTER", "\r"},          {"ESC", "\x1b"},          {"BKSP", "\b"},
-        {"TAB", "\t"},            {"UP", ExtendedKey(72)},     {"DOWN", ExtendedKey(80)},
-        {"LEFT", ExtendedKey(75)},   {"RIGHT", ExtendedKey(77)},  {"PGUP", ExtendedKey(73)},
-        {"PGDN", ExtendedKey(81)},   {"HOME", ExtendedKey(71)},   {"END", ExtendedKey(79)},
-        {"INS", ExtendedKey(82)},    {"DEL", ExtendedKey(83)},
+        {"TAB", "\t"},            {"UP", ExtendedKey(kScanUp)},     {"DOWN", ExtendedKey(kScanDown)},
+        {"LEFT", ExtendedKey(kScanLeft)},   {"RIGHT", ExtendedKey(kScanRight)},  {"PGUP", ExtendedKey(kScanPgUp)},
+        {"PGDN", ExtendedKey(kScanPgDn)},   {"HOME", ExtendedKey(kScanHome)},   {"END", ExtendedKey(kScanEnd)},
+        {"INS", ExtendedKey(kScanIns)},    {"DEL", ExtendedKey(kScanDel)},
     };
-    for (int f = 1; f <= 10; ++f) k["F" + std::to_string(f)] = ExtendedKey(58 + f);
+    for (int f = 1; f <= 10; ++f) k["F" + std::to_string(f)] = ExtendedKey(kScanF1 + f - 1);
     return k;
   }();
   return keys;

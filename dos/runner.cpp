@@ -40,7 +40,7 @@ RunResult RunOne(Machine& m, const ProgramFn& program) {
       program(m);
       m.record("end");
     } catch (const std::bad_alloc&) {
-      throw Error(7);
+      throw Error(kOutOfMemory);
     }
   } catch (const HandOver& h) {
     m.record("start " + h.path);

@@ -28,7 +28,7 @@ struct RunResult {
 
 // Runs `first`, then whatever it hands over to, in this process, at most max_programs
 // programs. A hand-over is resolved through the machine's `resolver`, then `resolve`. A
-// hand-over to a path neither knows raises Error(53) in the handing program's place and
+// hand-over to a path neither knows raises Error(kFileNotFound) in the handing program's place and
 // ends the chain with status 1. Every event goes to Machine::record; files are closed
 // and file locks released after each program, and the screen is handed on as Screen::start_program() says.
 RunResult RunChain(Machine& m, ProgramFn first, const ProgramResolver& resolve, int max_programs = 100);

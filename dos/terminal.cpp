@@ -31,7 +31,7 @@ class TerminalMachine : public Machine {
   TerminalSession& session() { return *session_; }
 
   // Follows a hand-over: execv of the program file when there is one (this returns only
-  // when that failed), else the in-process program the resolver knows, else Error(53)
+  // when that failed), else the in-process program the resolver knows, else Error(kFileNotFound)
   // reported on the screen and an empty function.
   ProgramFn follow(const HandOver& h) {
     files.close_all();
@@ -49,7 +49,7 @@ class TerminalMachine : public Machine {
     if (resolver)
       if (ProgramFn next = resolver(*this, h.path)) return next;
     ReportUntrappedError(*this, 53);
-    record("error 53 " + ErrorMessage(53));
+    record("error 53 " + ErrorMessage(kFileNotFound));
     return {};
   }
 
@@ -130,7 +130,7 @@ int RunTerminal(int argc, char** argv, const ProgramFn& program, KeepScreen keep
           current = std::move(next);
           continue;
         }
-        r.error = 53;
+        r.error = kFileNotFound;
       }
       m->present();
       tm.session().end(keep == KeepScreen::kAlways || r.error != 0);

@@ -18,7 +18,7 @@ std::unique_ptr<Machine> MakeTerminalMachine(int argc, char** argv);
 // files, changes the process's directory to the machine's, and execs the resolved program
 // file (also tried with ".EXE"), with the command line as its one argument; the next
 // program takes the screen over without clearing it. A path that is no executable file
-// goes to the machine's resolver (in-process programs), else it is Error(53). An untrapped
+// goes to the machine's resolver (in-process programs), else it is Error(kFileNotFound). An untrapped
 // error is printed on the screen and, after the full screen ends, on stderr; status 1.
 // When the last program ends, its screen's text stays in the terminal as `keep` says.
 // Returns the process exit status.

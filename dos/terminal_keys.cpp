@@ -4,6 +4,7 @@
 #include <curses.h>
 
 #include "dos/cp437.h"
+#include "dos/extended_keys.h"
 #include "dos/services.h"
 
 namespace dos {
@@ -11,28 +12,28 @@ namespace dos {
 std::string InkeyFromCurses(bool function_key, unsigned code) {
   if (function_key) {
     switch (code) {
-      case KEY_UP: return ExtendedKey(72);
-      case KEY_DOWN: return ExtendedKey(80);
-      case KEY_LEFT: return ExtendedKey(75);
-      case KEY_RIGHT: return ExtendedKey(77);
-      case KEY_HOME: return ExtendedKey(71);
-      case KEY_END: return ExtendedKey(79);
-      case KEY_PPAGE: return ExtendedKey(73);
-      case KEY_NPAGE: return ExtendedKey(81);
-      case KEY_IC: return ExtendedKey(82);
-      case KEY_DC: return ExtendedKey(83);
-      case KEY_BTAB: return ExtendedKey(15);
+      case KEY_UP: return ExtendedKey(kScanUp);
+      case KEY_DOWN: return ExtendedKey(kScanDown);
+      case KEY_LEFT: return ExtendedKey(kScanLeft);
+      case KEY_RIGHT: return ExtendedKey(kScanRight);
+      case KEY_HOME: return ExtendedKey(kScanHome);
+      case KEY_END: return ExtendedKey(kScanEnd);
+      case KEY_PPAGE: return ExtendedKey(kScanPgUp);
+      case KEY_NPAGE: return ExtendedKey(kScanPgDn);
+      case KEY_IC: return ExtendedKey(kScanIns);
+      case KEY_DC: return ExtendedKey(kScanDel);
+      case KEY_BTAB: return ExtendedKey(kScanShiftTab);
       // The keypad's corners, and the Find and Select keys that stand where Home and End are.
-      case KEY_A1: case KEY_FIND: return ExtendedKey(71);
-      case KEY_A3: return ExtendedKey(73);
-      case KEY_C1: case KEY_SELECT: return ExtendedKey(79);
-      case KEY_C3: return ExtendedKey(81);
+      case KEY_A1: case KEY_FIND: return ExtendedKey(kScanHome);
+      case KEY_A3: return ExtendedKey(kScanPgUp);
+      case KEY_C1: case KEY_SELECT: return ExtendedKey(kScanEnd);
+      case KEY_C3: return ExtendedKey(kScanPgDn);
       case KEY_BACKSPACE: return "\b";
       case KEY_ENTER: return "\r";
       default: break;
     }
     for (int f = 1; f <= 10; ++f)
-      if (code == static_cast<unsigned>(KEY_F(f))) return ExtendedKey(58 + f);
+      if (code == static_cast<unsigned>(KEY_F(f))) return ExtendedKey(kScanF1 + f - 1);
     return "";
   }
   if (code == '\n' || code == '\r') return "\r";
@@ -58,13 +59,16 @@ std::string InkeyFromEscape(std::string_view s) {
     std::string_view sequence;
     int scan;
   } kExtended[] = {
-      {"[A", 72},   {"[B", 80},   {"[C", 77},   {"[D", 75},   {"[H", 71},   {"[F", 79},
-      {"OA", 72},   {"OB", 80},   {"OC", 77},   {"OD", 75},   {"OH", 71},   {"OF", 79},
-      {"[1~", 71},  {"[2~", 82},  {"[3~", 83},  {"[4~", 79},  {"[5~", 73},  {"[6~", 81},
-      {"[7~", 71},  {"[8~", 79},  {"OP", 59},   {"OQ", 60},   {"OR", 61},   {"OS", 62},
-      {"[11~", 59}, {"[12~", 60}, {"[13~", 61}, {"[14~", 62}, {"[15~", 63}, {"[17~", 64},
-      {"[18~", 65}, {"[19~", 66}, {"[20~", 67}, {"[21~", 68}, {"[[A", 59},  {"[[B", 60},
-      {"[[C", 61},  {"[[D", 62},  {"[[E", 63},
+      {"[A", kScanUp}, {"[B", kScanDown}, {"[C", kScanRight}, {"[D", kScanLeft},
+      {"[H", kScanHome}, {"[F", kScanEnd}, {"OA", kScanUp}, {"OB", kScanDown},
+      {"OC", kScanRight}, {"OD", kScanLeft}, {"OH", kScanHome}, {"OF", kScanEnd},
+      {"[1~", kScanHome}, {"[2~", kScanIns}, {"[3~", kScanDel}, {"[4~", kScanEnd},
+      {"[5~", kScanPgUp}, {"[6~", kScanPgDn}, {"[7~", kScanHome}, {"[8~", kScanEnd},
+      {"OP", kScanF1}, {"OQ", kScanF2}, {"OR", kScanF3}, {"OS", kScanF4},
+      {"[11~", kScanF1}, {"[12~", kScanF2}, {"[13~", kScanF3}, {"[14~", kScanF4},
+      {"[15~", kScanF5}, {"[17~", kScanF6}, {"[18~", kScanF7}, {"[19~", kScanF8},
+      {"[20~", kScanF9}, {"[21~", kScanF10}, {"[[A", kScanF1}, {"[[B", kScanF2},
+      {"[[C", kScanF3}, {"[[D", kScanF4}, {"[[E", kScanF5},
   };
   for (const auto& k : kExtended)
     if (s == k.sequence) return ExtendedKey(k.scan);

@@ -87,7 +87,7 @@ AttributeHelp ChooseAttributeHelp(int entry_counter, const AttributeCheck& last)
   return StartsWith(last.word1, "DATE") ? AttributeHelp::DateFormats : AttributeHelp::TimeFormats;
 }
 
-HelpText AttributeHelpText(AttributeHelp help, const AttributeCheck& last) {
+HelpBoxText AttributeHelpText(AttributeHelp help, const AttributeCheck& last) {
   const std::string title = "JEX Help - 11";
   switch (help) {
     case AttributeHelp::General:

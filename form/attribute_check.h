@@ -26,7 +26,7 @@ struct AttributeCheck {
 AttributeCheck CheckPromptAttributes(std::string_view attributes, std::string_view length,
                                      std::string_view type);
 
-struct HelpText {
+struct HelpBoxText {
   std::string title;
   std::array<std::string, 3> lines;
 };
@@ -37,6 +37,6 @@ enum class AttributeHelp { General, DateFormats, TimeFormats, MaskOnNumeric, Mas
 // check: odd counters the general help, even ones the date or time formats; a mask error
 // of the last check takes precedence.
 AttributeHelp ChooseAttributeHelp(int entry_counter, const AttributeCheck& last);
-HelpText AttributeHelpText(AttributeHelp help, const AttributeCheck& last);
+HelpBoxText AttributeHelpText(AttributeHelp help, const AttributeCheck& last);
 
 }  // namespace jex::form

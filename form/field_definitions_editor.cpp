@@ -6,12 +6,13 @@
 #include "common/active_name.h"
 #include "common/database_name.h"
 #include "common/error_tone.h"
-#include "common/extended_key.h"
+#include "common/file_in_use.h"
 #include "common/message_line.h"
 #include "common/record_saving.h"
 #include "common/record_stepping.h"
 #include "common/restore_question.h"
 #include "common/title_box.h"
+#include "dos/extended_keys.h"
 #include "form/field_rules.h"
 #include "form/field_screen.h"
 #include "common/records/form_file.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kFormFile = 1;
 constexpr int kSettingsFile = 1;
-constexpr uint8_t kPgUp = 73, kPgDn = 81, kLeftArrow = 75, kRightArrow = 77;
 // The typed command text stays left of column 80 (it starts in column 71).
 constexpr size_t kLongestCommand = 9;
 // Stepping covers the whole index and steps over the header and stamp records.
@@ -47,6 +47,7 @@ void FieldDefinitionsEditor::Run() {
 
   ClearProgramScreen(m_.screen);
   m_.files.open(FormFileName(name_), dos::FileMode::Random, kFormFile, kFormRecordLength);
+  if (!HoldDefinitionFile(m_, FormFileName(name_), kShowFieldMessage)) HandOver("JEX0");
   file_.file_number = kFormFile;
   file_.layout = FieldRecordLayout();
   file_.buffer.assign(kFormRecordLength, 0);
@@ -54,11 +55,12 @@ void FieldDefinitionsEditor::Run() {
     record_ = FieldDefinitionRecord::FromBytes(file_.buffer);
     if (!ShowFieldDefinition(m_.screen, record_)) ErrorTone(m_);
   };
-  if (file_.records(m_) == 0) HandOver("JEX1");
+  const long length = m_.files.lof(kFormFile);
+  if (length == 0) HandOver("JEX1");
   index_ = BuildDefinitionIndex(m_, file_, kFixedDefinitionIndex);
   DrawFieldScreen(m_.screen);
   // Field records go only into a file that holds a form's header and stamp records.
-  if (!HoldsFormHeaders(index_)) {
+  if (!HoldsFormHeaders(index_, length)) {
     ShowMessage(m_, NotAFormFileMessage(name_), MessageMode::Tone, kShowFieldMessage);
     HandOver("JEX0");
   }
@@ -78,7 +80,7 @@ void FieldDefinitionsEditor::Run() {
 }
 
 FieldDefinitionsEditor::Next FieldDefinitionsEditor::PromptField() {
-  mode_.clear();
+  mode_ = EditorMode::None;
   record_ = FieldDefinitionRecord::Blank();
   ClearFieldDefinition(m_.screen);
   ShowFieldHelp(m_.screen, 1);
@@ -92,16 +94,16 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::PromptField() {
   FieldEditResult result = FieldEdit(m_, context_, kFieldDefinitionsCopy, record_.key, FieldSpec{4, "L", 0, 0, ""});
   context_.SwitchFlag.clear();
   std::string entered = basic::FixedWidth(result.text, 4);
-  exit_code_ = result.exit_code;
+  exit_ = result.exit;
   const std::string upper = basic::UCase(entered);
 
   if (upper == "MORE") HandOver("JEX1");
   if (upper == "MAKE") HandOver("JEX3");
   if (upper.find('*') != std::string::npos) return Next::PromptField;
-  if (exit_code_ == "PU" || exit_code_ == "PD") {
-    command_ = exit_code_;
+  if (exit_ == FieldExit::PageUp || exit_ == FieldExit::PageDown) {
+    command_ = exit_ == FieldExit::PageUp ? "PU" : "PD";  // the command line shows it
     // With no current record PgUp comes from the end of the index.
-    if (position_ == 0 && index_.count() > 0 && exit_code_ == "PU") position_ = index_.count() + 1;
+    if (position_ == 0 && index_.count() > 0 && exit_ == FieldExit::PageUp) position_ = index_.count() + 1;
     carry_ = command_;
     return Next::CarryOut;
   }
@@ -134,7 +136,7 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::LookUp(const std::string& k
     if (PromptNumberOfKey(index_.slot(p).key) == number) position_ = p;
   }
   if (position_ > index_.count()) {
-    mode_ = "N";
+    mode_ = EditorMode::New;
     record_.key = key;
     m_.screen.locate(24, 1);
     m_.screen.print(std::string(80, ' '));
@@ -157,22 +159,22 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::LookUp(const std::string& k
 
 FieldDefinitionsEditor::Next FieldDefinitionsEditor::CommandLine() {
   ShowFieldHelp(m_.screen, 0);
-  mode_ = "C";
+  mode_ = EditorMode::Change;
   DrawFieldCommandLine(m_.screen);
   command_.clear();
   // A command typed here is not led by an arrow: the decimals of a letters field named by
   // "9" pass to no neighbouring field.
-  exit_code_.clear();
+  exit_ = FieldExit::Enter;
   for (;;) {
     m_.screen.locate(24, 71);
     m_.screen.print(command_);
     const std::string key = m_.keyboard.wait_key();
-    if (IsExtendedKey(key)) {
-      const auto scan = static_cast<uint8_t>(key[1]);
-      if (scan == kLeftArrow) HandOver("JEX1");
-      if (scan == kRightArrow) HandOver("JEX3");
-      if (scan == kPgUp) command_ = "PU";
-      if (scan == kPgDn) command_ = "PD";
+    if (dos::IsExtendedKey(key)) {
+      const uint8_t scan = dos::ScanCode(key);
+      if (scan == dos::kScanLeft) HandOver("JEX1");
+      if (scan == dos::kScanRight) HandOver("JEX3");
+      if (scan == dos::kScanPgUp) command_ = "PU";
+      if (scan == dos::kScanPgDn) command_ = "PD";
       carry_ = command_;
       return Next::CarryOut;
     }
@@ -212,7 +214,7 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::CarryOut() {
     return Next::Fields;
   }
   if (text == "A") {
-    mode_ = "A";
+    mode_ = EditorMode::All;
     field_ = 2;
     return Next::Fields;
   }
@@ -252,7 +254,7 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::EditFields() {
       case Rule::SaveNow: return Next::Save;
       case Rule::Accepted: break;
     }
-    if (mode_ == "C" || !exit_code_.empty() || n == kDefinitionFields) return Next::Save;
+    if (mode_ == EditorMode::Change || exit_ != FieldExit::Enter || n == kDefinitionFields) return Next::Save;
     if (n == 2) DrawFieldActiveKeys(m_.screen);
     field_ = n + 1;
   }
@@ -262,21 +264,21 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::Save() {
   Sync();
   SaveDefinitionRecord(m_, file_, index_, position_, mode_, abort_, kShowFieldMessage);
   if (abort_ == "Y") HandOver("JEXM");
-  if (exit_code_.empty()) return Next::CommandLine;
-  if (exit_code_ == "PD" || exit_code_ == "PU") {
-    if (Step(exit_code_ == "PD" ? 'F' : 'B') == "A") return Next::PromptField;
+  if (exit_ == FieldExit::Enter) return Next::CommandLine;
+  if (exit_ == FieldExit::PageDown || exit_ == FieldExit::PageUp) {
+    if (Step(exit_ == FieldExit::PageDown ? 'F' : 'B') == "A") return Next::PromptField;
     // The record stepped to is a stored one: a field number or "A" of the last command
     // line is repeated on it; any other command text leaves it at the command line.
-    mode_ = "C";
+    mode_ = EditorMode::Change;
     if (FieldCommand(command_) == 0 && command_ != "A") return Next::CommandLine;
     carry_ = command_;
     return Next::CarryOut;
   }
-  if (mode_ == "N") mode_ = "Z";
+  if (mode_ == EditorMode::New) mode_ = EditorMode::NewSaved;
   int n = field_;
-  if (exit_code_ == "AU") {
+  if (exit_ == FieldExit::Up) {
     if (n == 2) ErrorTone(m_); else --n;
-  } else if (exit_code_ == "AD") {
+  } else if (exit_ == FieldExit::Down) {
     if (n == kDefinitionFields) ErrorTone(m_); else ++n;
   } else {
     Write(CurrentRecordNumber());

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/editor_mode.h"
 #include "common/field_editor.h"
 #include "common/record_file.h"
 #include "common/record_index.h"
@@ -63,8 +64,8 @@ class FieldDefinitionsEditor {
   FieldDefinitionRecord record_ = FieldDefinitionRecord::Blank();
   int position_ = 0;
   int field_ = 2;
-  std::string mode_;
-  std::string exit_code_;
+  EditorMode mode_ = EditorMode::None;
+  FieldExit exit_ = FieldExit::Enter;
   std::string command_;   // the command text of the last command line
   std::string carry_;     // the command text about to be carried out
   std::string abort_;

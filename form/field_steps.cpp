@@ -11,7 +11,7 @@
 #include "form/field_rules.h"
 #include "form/field_screen.h"
 #include "common/records/form_file.h"
-#include "form/variable_name.h"
+#include "common/variable_name.h"
 
 namespace jex::form {
 namespace {
@@ -25,12 +25,12 @@ FieldSpec TextSpec(int width) { return FieldSpec{width, "L", 0, 0, ""}; }
 FieldEditResult FieldDefinitionsEditor::Edit(int n, std::string value, const FieldSpec& spec) {
   m_.screen.locate(FieldRow(n), kFieldValueColumn);
   FieldEditResult result = FieldEdit(m_, context_, kFieldDefinitionsCopy, value, spec);
-  exit_code_ = result.exit_code;
+  exit_ = result.exit;
   return result;
 }
 
 FieldDefinitionsEditor::Rule FieldDefinitionsEditor::RunField(int n) {
-  const bool fresh = mode_ == "N";
+  const bool fresh = mode_ == EditorMode::New;
   switch (n) {
     case 2:
       return NumberField(2, record_.row, kMaxRow,
@@ -64,7 +64,7 @@ FieldDefinitionsEditor::Rule FieldDefinitionsEditor::NumberField(int n, int16_t&
   const std::optional<int16_t> value = RangeValue(result.text, 1, high);
   if (!value) {
     // A row of 0 in a one-field change drops the change.
-    if (n == 2 && mode_ == "C" && basic::Val(result.text) == 0) return Rule::DropChange;
+    if (n == 2 && mode_ == EditorMode::Change && basic::Val(result.text) == 0) return Rule::DropChange;
     ErrorTone(m_);
     return Rule::Again;
   }
@@ -102,7 +102,7 @@ FieldDefinitionsEditor::Rule FieldDefinitionsEditor::VariableNameField() {
 }
 
 bool FieldDefinitionsEditor::VariableNameUsedElsewhere(const std::string& name) {
-  const long own = mode_ == "N" ? 0 : CurrentRecordNumber();
+  const long own = mode_ == EditorMode::New ? 0 : CurrentRecordNumber();
   const long count = file_.records(m_);
   std::vector<std::string> others;
   for (long recno = 1; recno <= count; ++recno) {
@@ -115,7 +115,7 @@ bool FieldDefinitionsEditor::VariableNameUsedElsewhere(const std::string& name) 
 
 FieldDefinitionsEditor::Rule FieldDefinitionsEditor::TypeField() {
   ShowFieldHelp(m_.screen, 7);
-  if (mode_ == "N") {
+  if (mode_ == EditorMode::New) {
     record_.type = "L";
     m_.screen.locate(FieldRow(7), kFieldValueColumn);
     m_.screen.print(record_.type);
@@ -123,7 +123,7 @@ FieldDefinitionsEditor::Rule FieldDefinitionsEditor::TypeField() {
   const FieldEditResult result = Edit(7, record_.type, TextSpec(1));
   record_.type = basic::FixedWidth(result.text, 1);
   if (!TypeAccepted(record_.type)) return Rule::Again;
-  if (mode_ == "C" && IsLettersType(record_.type)) {
+  if (mode_ == EditorMode::Change && IsLettersType(record_.type)) {
     record_.decimals = "  ";
     m_.screen.locate(FieldRow(9), kFieldValueColumn);
     m_.screen.print(record_.decimals);
@@ -133,7 +133,7 @@ FieldDefinitionsEditor::Rule FieldDefinitionsEditor::TypeField() {
 
 FieldDefinitionsEditor::Rule FieldDefinitionsEditor::LengthField() {
   ShowFieldHelp(m_.screen, 8);
-  if (mode_ == "N") {
+  if (mode_ == EditorMode::New) {
     record_.length = basic::FixedWidth(auto_.on() ? auto_.next_length() : "", 2);
     m_.screen.locate(FieldRow(8), kFieldValueColumn);
     m_.screen.print(record_.length);
@@ -151,11 +151,11 @@ FieldDefinitionsEditor::Rule FieldDefinitionsEditor::DecimalsField() {
   if (IsLettersType(record_.type)) {
     // A letters field has no decimals: a one-field change passes over the field in the
     // direction of the arrow that led here, a new record goes on with field 10.
-    if (mode_ == "C") {
-      if (exit_code_ != "AU" && exit_code_ != "AD") exit_code_.clear();
+    if (mode_ == EditorMode::Change) {
+      if (exit_ != FieldExit::Up && exit_ != FieldExit::Down) exit_ = FieldExit::Enter;
       return Rule::SaveNow;
     }
-    if (mode_ == "N") return Rule::Accepted;
+    if (mode_ == EditorMode::New) return Rule::Accepted;
   }
   ShowFieldHelp(m_.screen, 9);
   const FieldEditResult result = Edit(9, record_.decimals, TextSpec(2));
@@ -168,7 +168,7 @@ FieldDefinitionsEditor::Rule FieldDefinitionsEditor::DecimalsField() {
 FieldDefinitionsEditor::Rule FieldDefinitionsEditor::ReportTitleField() {
   ShowFieldHelp(m_.screen, 10);
   const int n = ReportTitleWidth(record_.length, record_.decimals, record_.type);
-  record_.report_title = CutReportTitle(mode_ == "N" ? record_.prompt : record_.report_title, n);
+  record_.report_title = CutReportTitle(mode_ == EditorMode::New ? record_.prompt : record_.report_title, n);
   m_.screen.locate(FieldRow(10), kFieldValueColumn);
   m_.screen.print(record_.report_title);
   const FieldEditResult result = Edit(10, record_.report_title, TextSpec(25));
@@ -178,7 +178,7 @@ FieldDefinitionsEditor::Rule FieldDefinitionsEditor::ReportTitleField() {
 
 FieldDefinitionsEditor::Rule FieldDefinitionsEditor::AttributesField() {
   ++attribute_entries_;
-  const HelpText help = AttributeHelpText(ChooseAttributeHelp(attribute_entries_, last_check_), last_check_);
+  const HelpBoxText help = AttributeHelpText(ChooseAttributeHelp(attribute_entries_, last_check_), last_check_);
   ShortPopUpBox(m_.screen, help.title, help.lines[0], help.lines[1], help.lines[2]);
   last_check_.mask_error = MaskError::None;
   const FieldEditResult result = Edit(11, record_.attributes, TextSpec(25));

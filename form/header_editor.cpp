@@ -5,12 +5,13 @@
 #include "common/active_name.h"
 #include "common/database_name.h"
 #include "common/error_tone.h"
-#include "common/extended_key.h"
+#include "common/file_in_use.h"
 #include "common/error_trap.h"
 #include "common/message_line.h"
 #include "common/record_saving.h"
 #include "common/restore_question.h"
 #include "common/records/form_file.h"
+#include "dos/extended_keys.h"
 #include "form/header_screen.h"
 
 namespace jex::form {
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kFormFile = 1;
 constexpr int kSettingsFile = 1;
-constexpr uint8_t kLeftArrow = 75;
-constexpr uint8_t kRightArrow = 77;
 // The typed command text stays left of column 80, so it never wraps or scrolls row 24.
 constexpr size_t kLongestCommand = 17;
 
@@ -41,7 +40,8 @@ void FormHeaderEditor::Body() {
   index_ = BuildDefinitionIndex(m_, file_, kSizedDefinitionIndex);
 
   DrawHeaderScreen(m_.screen);
-  if (!HoldsFormHeaders(index_)) {
+  if (!HoldDefinitionFile(m_, FormFileName(name_))) HandOver("JEX0");
+  if (!HoldsFormHeaders(index_, m_.files.lof(kFormFile))) {
     ShowMessage(m_, NotAFormFileMessage(name_), MessageMode::Tone);
     HandOver("JEX0");
   }
@@ -59,7 +59,7 @@ void FormHeaderEditor::Body() {
 }
 
 FormHeaderEditor::Next FormHeaderEditor::StartRecord() {
-  mode_.clear();
+  mode_ = EditorMode::None;
   // The texts and the re-sort flag are blanked; the unused bytes and the deleted flag keep
   // what the buffer holds.
   header_.key = "    ";
@@ -72,7 +72,7 @@ FormHeaderEditor::Next FormHeaderEditor::StartRecord() {
 FormHeaderEditor::Next FormHeaderEditor::LookUp() {
   position_ = index_.find(kHeaderKey);
   if (position_ > index_.count()) {
-    mode_ = "N";
+    mode_ = EditorMode::New;
     ErrorTone(m_);
     ShowMessage(m_, "New DataBase! Accept or change data or <Esc/Enter> to abort", MessageMode::Show);
     field_ = 1;
@@ -96,7 +96,7 @@ void FormHeaderEditor::AskRestore(long record_number) {
       Store(record_number);
       return;
     }
-    if (IsExtendedKey(answer) && static_cast<uint8_t>(answer[1]) == kLeftArrow) HandOver("JEX0");
+    if (dos::ScanCode(answer) == dos::kScanLeft) HandOver("JEX0");
     if (answer == "Q" || answer == "q") HandOver("JEXM");
     mode = MessageMode::Wait;
     ClearHeaderFields(m_.screen);
@@ -106,25 +106,25 @@ void FormHeaderEditor::AskRestore(long record_number) {
 
 FormHeaderEditor::Next FormHeaderEditor::CommandLine() {
   DrawHeaderCommandLine(m_.screen);
-  if (remembered_mode_.empty()) remembered_mode_ = mode_;
-  mode_ = "C";
+  if (remembered_mode_ == EditorMode::None) remembered_mode_ = mode_;
+  mode_ = EditorMode::Change;
   typed_.clear();
   for (;;) {
     m_.screen.locate(24, 63);
     m_.screen.print(typed_);
     const std::string key = m_.keyboard.wait_key();
-    if (IsExtendedKey(key)) {
-      const auto scan = static_cast<uint8_t>(key[1]);
-      if (scan == kRightArrow) HandOver("JEX2");
-      if (scan == kLeftArrow) HandOver("JEX0");
+    if (dos::IsExtendedKey(key)) {
+      const uint8_t scan = dos::ScanCode(key);
+      if (scan == dos::kScanRight) HandOver("JEX2");
+      if (scan == dos::kScanLeft) HandOver("JEX0");
       return Next::CommandLine;
     }
     if (key == "A" || key == "a") {
       typed_ = "A";
       return Next::CarryOut;
     }
-    if ((key == "Q" || key == "q") && remembered_mode_ != "N") {
-      mode_.clear();
+    if ((key == "Q" || key == "q") && remembered_mode_ != EditorMode::New) {
+      mode_ = EditorMode::None;
       HandOver("JEXM");
     }
     if (key == "\r") return Next::CarryOut;
@@ -146,7 +146,7 @@ FormHeaderEditor::Next FormHeaderEditor::CarryOut() {
     return Next::Fields;
   }
   if (text == "A") {
-    mode_ = "A";
+    mode_ = EditorMode::All;
     field_ = 1;
     return Next::Fields;
   }
@@ -158,7 +158,7 @@ FormHeaderEditor::Next FormHeaderEditor::EditFields() {
     const int n = field_;
     const HeaderFieldSpec& spec = HeaderField(n);
     ShowHeaderHelp(m_.screen, n);
-    if (mode_ == "N") {
+    if (mode_ == EditorMode::New) {
       const std::string defaults[kHeaderFields + 1] = {"", name_, name_, "", "", settings_.author,
                                                        settings_.exit_program, "N"};
       if (n != 3 && n != 4) {
@@ -170,12 +170,12 @@ FormHeaderEditor::Next FormHeaderEditor::EditFields() {
     m_.screen.locate(spec.row, 28);
     std::string value = HeaderValue(header_, n);
     FieldEditResult result = FieldEdit(m_, context_, kFormHeaderCopy, value, FieldSpec{spec.edit_width, "L", 0, 0, ""});
-    exit_code_ = result.exit_code;
+    exit_ = result.exit;
     SetHeaderValue(header_, n, result.text);
 
     if (n == 1) {
       ClearMessageRow(m_.screen);
-      if (basic::RTrim(header_.program_name).empty() && mode_ != "C") {
+      if (basic::RTrim(header_.program_name).empty() && mode_ != EditorMode::Change) {
         m_.files.close_all();
         m_.screen.cls();
         HandOver("JEX0");
@@ -188,7 +188,7 @@ FormHeaderEditor::Next FormHeaderEditor::EditFields() {
         continue;
       }
     }
-    if (mode_ == "C" || !exit_code_.empty() || n == kHeaderFields) return Save();
+    if (mode_ == EditorMode::Change || exit_ != FieldExit::Enter || n == kHeaderFields) return Save();
     if (n == 1) DrawHeaderActiveKeys(m_.screen);
     field_ = n + 1;
   }
@@ -198,11 +198,11 @@ FormHeaderEditor::Next FormHeaderEditor::Save() {
   SetBuffer(header_.ToBytes());
   SaveRecord(m_, file_, index_, position_, mode_, abort_, kShowMessage);
   const long header_record = index_.slot(position_).record_number;
-  if (mode_ == "N") {
+  if (mode_ == EditorMode::New) {
     SetBuffer(FormStampRecord::ForNewHeader(header_, m_.clock.time_text(), m_.clock.date_text()).bytes);
-    SaveRecord(m_, file_, index_, position_, "N", abort_, kShowMessage);
+    SaveRecord(m_, file_, index_, position_, EditorMode::New, abort_, kShowMessage);
     Load(header_record);
-  } else if (mode_ == "C" || mode_ == "A") {
+  } else if (mode_ == EditorMode::Change || mode_ == EditorMode::All) {
     // The stamp record is the one whose key is "**  ".
     const int stamp = index_.find(kStampKey);
     if (stamp <= index_.count()) {
@@ -216,13 +216,13 @@ FormHeaderEditor::Next FormHeaderEditor::Save() {
     Load(header_record);
   }
   if (abort_ == "Y") HandOver("JEXM");
-  if (exit_code_.empty()) return Next::CommandLine;
-  if (mode_ == "N") mode_ = "Z";
+  if (exit_ == FieldExit::Enter) return Next::CommandLine;
+  if (mode_ == EditorMode::New) mode_ = EditorMode::NewSaved;
 
   int n = field_;
-  if (exit_code_ == "AU") {
+  if (exit_ == FieldExit::Up) {
     if (n == 1) ErrorTone(m_); else --n;
-  } else if (exit_code_ == "AD") {
+  } else if (exit_ == FieldExit::Down) {
     if (n == kHeaderFields) ErrorTone(m_); else ++n;
   } else {
     return Next::LookUp;

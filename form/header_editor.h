@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/editor_mode.h"
 #include "common/field_editor.h"
 #include "common/record_file.h"
 #include "common/record_index.h"
@@ -47,9 +48,9 @@ class FormHeaderEditor {
   FormHeaderRecord header_;
   int position_ = 0;
   int field_ = 1;
-  std::string mode_;
-  std::string remembered_mode_;
-  std::string exit_code_;
+  EditorMode mode_ = EditorMode::None;
+  EditorMode remembered_mode_ = EditorMode::None;
+  FieldExit exit_ = FieldExit::Enter;
   std::string typed_;
   std::string abort_;
 };

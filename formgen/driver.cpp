@@ -12,6 +12,7 @@
 #include "common/reserved_name.h"
 #include "common/title_box.h"
 #include "common/records/form_file.h"
+#include "dos/extended_keys.h"
 #include "formgen/form_check.h"
 #include "formgen/generator.h"
 #include "formgen/program.h"
@@ -166,8 +167,8 @@ bool FormGenerator::SkeletonLoaded() {
 void FormGenerator::OpenOutputs() {
   m_.files.open(names_.source, dos::FileMode::Output, kSourceFile);
   m_.files.open(names_.batch, dos::FileMode::Output, kBatchFile);
-  include_flag_ = "I";
-  ResumeAfterFileNotFound(kFormGeneratorTrap, include_flag_,
+  include_open_ = true;
+  ResumeAfterFileNotFound(kFormGeneratorTrap, include_open_,
                           [this] { m_.files.open(names_.include, dos::FileMode::Input, kIncludeFile); });
   if (merge_flag_) {
     m_.files.open(names_.merge, dos::FileMode::Output, kMergeFile);
@@ -216,7 +217,7 @@ void FormGenerator::ExitBox() {
   screen.color(7, 9);
   const std::string key = m_.keyboard.wait_key();
   m_.files.close_all();
-  if (key == std::string("\0M", 2)) m_.launcher.shell(m_, names_.batch);
+  if (dos::ScanCode(key) == dos::kScanRight) m_.launcher.shell(m_, names_.batch);
 }
 
 void FormGenerator::StartEditor() {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "basic/text.h"
+#include "common/variable_name.h"
 #include "gen/source_text.h"
 
 namespace jex::formgen {
@@ -52,7 +53,10 @@ std::optional<std::string> FormProblem(std::string_view db, const KeptFields& ke
     const std::string prompt = basic::LTrim(f.record.key);
     if (!f.letters() && !f.numeric())
       return "Prompt " + prompt + " has the type " + Quoted(f.record.type) + ", but a type must be L or N.";
-    if (!IsName(f.var)) return "Prompt " + prompt + ": variable name " + Quoted(f.var) + " is not a valid name.";
+    if (IsBasicKeyword(f.var))
+      return "Prompt " + prompt + ": variable name " + Quoted(f.var) + " is a QuickBASIC keyword.";
+    if (!IsVariableIdentifier(f.var))
+      return "Prompt " + prompt + ": variable name " + Quoted(f.var) + " is not a valid name.";
     if (NameOfTheProgram(f, &f == &key, db))
       return "Prompt " + prompt + ": the program uses the variable name " + Quoted(f.var) + " itself.";
     auto [at, fresh] = names.emplace(basic::UCase(f.var), prompt);

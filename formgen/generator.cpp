@@ -20,9 +20,9 @@ void FormGenerator::CopySkeletonLine(const std::string& line) {
 }
 
 void FormGenerator::Merge(std::string_view label) {
-  if (include_flag_ != "I") return;
+  if (!include_open_) return;
   const gen::IncludeFile include{names_.include, kIncludeFile, gen::kFormKnownLabels};
-  ResumeAfterFileNotFound(kFormGeneratorTrap, include_flag_, [&] {
+  ResumeAfterFileNotFound(kFormGeneratorTrap, include_open_, [&] {
     gen::MergeIncludeSection(m_, include, label, [this](const std::string& line) { writer_.Line(line); });
   });
 }

@@ -118,7 +118,7 @@ class FormGenerator {
 
   // Run state.
   gen::SourceWriter writer_{m_, kSourceFile};  // the source and merge lines, the count, the bar
-  std::string include_flag_;
+  bool include_open_ = false;  // the include file opened; cleared when it is missing
   bool merge_flag_ = false;
   bool mask_seen_ = false;
   std::vector<std::string> formats_;  // the numeric format names, in order of first use

@@ -38,7 +38,7 @@ bool IsIncludeLabel(std::string_view upper_line, std::string_view known_labels);
 // Closes the include file, opens it again for reading and copies the first section under
 // `label` (upper case with its colon, e.g. "BEFORESCREEN:") to `write`: the lines after
 // the label line up to the next label line or the end, comments cut, blank lines dropped.
-// A missing include file raises dos::Error(53).
+// A missing include file raises dos::Error(dos::kFileNotFound).
 void MergeIncludeSection(dos::Machine& m, const IncludeFile& include, std::string_view label,
                          const LineSink& write);
 

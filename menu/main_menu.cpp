@@ -9,6 +9,7 @@
 #include "common/active_name.h"
 #include "common/records/settings_file.h"
 #include "common/records/setup_record.h"
+#include "dos/extended_keys.h"
 #include "menu/menu_help_box.h"
 #include "menu/menu_screen.h"
 #include "menu/menu_text.h"
@@ -83,8 +84,8 @@ std::string MainMenu::WaitForKey() {
 bool MainMenu::HandleKey(const std::string& key) {
   if (key.size() == 2) {
     const uint8_t scan = static_cast<uint8_t>(key[1]);
-    if (scan == 72 || scan == 73) --option_;
-    if (scan == 80 || scan == 81) ++option_;
+    if (scan == dos::kScanUp || scan == dos::kScanPgUp) --option_;
+    if (scan == dos::kScanDown || scan == dos::kScanPgDn) ++option_;
     if (option_ == 0) option_ = kOptions;
     if (option_ == kOptions + 1) option_ = 1;
     return false;

@@ -5,7 +5,7 @@
 
 namespace jex::menu {
 
-void MenuHelpBox(dos::Screen& screen, const HelpText& help) {
+void MenuHelpBox(dos::Screen& screen, const MenuHelpText& help) {
   jex::MenuHelpBox(screen, help.title, help.lines[0], help.lines[1], help.lines[2], help.lines[3]);
 }
 

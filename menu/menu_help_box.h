@@ -9,6 +9,6 @@ namespace jex::menu {
 
 // Draws the frame in colour 7 on 9 from column 6, the text lines in colour 3 on 9 from
 // column 7 on rows 19-22, then leaves the colour at 15 on 0.
-void MenuHelpBox(dos::Screen& screen, const HelpText& help);
+void MenuHelpBox(dos::Screen& screen, const MenuHelpText& help);
 
 }  // namespace jex::menu

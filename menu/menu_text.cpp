@@ -17,7 +17,7 @@ constexpr std::string_view k66Blanks =
     "                                                                  ";
 }  // namespace
 
-const std::array<HelpText, kOptions> kHelpTexts = {{
+const std::array<MenuHelpText, kOptions> kHelpTexts = {{
     {"  JEX Help 1 ",
      {"This selection is used to define data files and screen programs.  ",
       "Once the form is defined, press Right Arrow at the Option bar or  ",
@@ -47,7 +47,7 @@ const std::array<HelpText, kOptions> kHelpTexts = {{
       k66Blanks, k66Blanks}},
 }};
 
-const HelpText kSetupHelpText = {
+const MenuHelpText kSetupHelpText = {
     "  JEX Help 5 ",
     {"This selection will inform JEX about your system.  Printer setup  ",
      "information, the location of the QuickBASIC compiler, your pre-   ",

@@ -17,7 +17,7 @@ struct MenuItem {
   char program;             // the character after "JEX" of the program started; 0: Quit
 };
 
-struct HelpText {
+struct MenuHelpText {
   std::string_view title;   // 13 characters
   std::array<std::string_view, 4> lines;
 };
@@ -25,8 +25,8 @@ struct HelpText {
 // Items by option number - 1.
 extern const std::array<MenuItem, kOptions> kMenuItems;
 // The first help box of each option (option 5: the "Hints" box), by option number - 1.
-extern const std::array<HelpText, kOptions> kHelpTexts;
+extern const std::array<MenuHelpText, kOptions> kHelpTexts;
 // The box that replaces option 5's Hints box after ten seconds.
-extern const HelpText kSetupHelpText;
+extern const MenuHelpText kSetupHelpText;
 
 }  // namespace jex::menu

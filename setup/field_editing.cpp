@@ -27,7 +27,7 @@ SetupEditor::Next SetupEditor::EditFields() {
     EditField(field_);
     // The first field's edit ends the new-record message.
     if (field_ == 1) ClearMessageRow(m_.screen);
-    if (!exit_code_.empty() || mode_ == "C" || field_ == kSetupFieldCount) return Next::Save;
+    if (exit_ != FieldExit::Enter || mode_ == EditorMode::Change || field_ == kSetupFieldCount) return Next::Save;
     ++field_;
     if (field_ == 2) DrawActiveKeys(m_.screen);
   }
@@ -36,7 +36,7 @@ SetupEditor::Next SetupEditor::EditFields() {
 void SetupEditor::EditField(int n) {
   const SetupField& field = SetupFieldAt(n);
   ShortPopUpBox(m_.screen, HelpTitle(n), field.help[0], field.help[1], field.help[2]);
-  if (mode_ == "N" && !field.default_value.empty()) {
+  if (mode_ == EditorMode::New && !field.default_value.empty()) {
     record_.*field.value = basic::FixedWidth(field.default_value, Width(field));
     ShowFieldValue(m_.screen, record_, n);
   }
@@ -44,7 +44,7 @@ void SetupEditor::EditField(int n) {
   for (;;) {
     m_.screen.locate(field.row, kValueColumn);
     const FieldEditResult result = FieldEdit(m_, context_, kSetupCopy, value, FieldSpec{field.width, "L"});
-    exit_code_ = result.exit_code;
+    exit_ = result.exit;
     if (Accept(n, result.text)) return;
     value = result.text;  // edited again as typed
   }
@@ -92,18 +92,18 @@ void SetupEditor::WritePrinterCodes() {
 
 SetupEditor::Next SetupEditor::Save() {
   StoreBuffer();
-  SaveRecord(m_, file_, index_, position_, mode_, abort_, kSetupMessage);
+  SaveRecord(m_, file_, index_, position_, mode_, abort_, kSetupMessage, NewRecordAt::IndexEnd);
   if (abort_ == "Y") StartMenu();
-  if (exit_code_.empty()) return Next::CommandLine;
+  if (exit_ == FieldExit::Enter) return Next::CommandLine;
 
-  if (exit_code_ == "PD" || exit_code_ == "PU") {
-    const char direction = exit_code_ == "PD" ? 'F' : 'B';
+  if (exit_ == FieldExit::PageDown || exit_ == FieldExit::PageUp) {
+    const char direction = exit_ == FieldExit::PageDown ? 'F' : 'B';
     if (StepRecord(m_, file_, index_, direction, position_, kSetupStep) == "A") return Next::StartRecord;
     return Next::Dispatch;  // the same entry again, in the record reached
   }
 
-  if (mode_ == "N") mode_ = "Z";
-  if (exit_code_ == "AU") {
+  if (mode_ == EditorMode::New) mode_ = EditorMode::NewSaved;
+  if (exit_ == FieldExit::Up) {
     field_ = std::max(1, field_ - 1);
   } else if (++field_ > kSetupFieldCount) {
     ErrorTone(m_, kSetupMessage.tone_ticks);

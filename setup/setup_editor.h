@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/editor_mode.h"
 #include "common/field_editor.h"
 #include "common/record_file.h"
 #include "common/record_index.h"
@@ -35,7 +36,7 @@ class SetupEditor {
   Next EditFields();
   Next Save();
 
-  // Edits field n until its value is accepted; the exit code goes to exit_code_.
+  // Edits field n until its value is accepted; the key that ended the edit goes to exit_.
   void EditField(int n);
   // Applies field n's rule to the typed text and stores it; false when it is refused.
   bool Accept(int n, const std::string& typed);
@@ -60,9 +61,9 @@ class SetupEditor {
   SetupRecord record_;
   int position_ = 0;
   int field_ = 1;
-  std::string mode_;       // "", "N", "Z", "C", "A"
+  EditorMode mode_ = EditorMode::None;
   std::string entry_;      // typed at the command line
-  std::string exit_code_;  // of the last field edit
+  FieldExit exit_ = FieldExit::Enter;  // of the last field edit
   std::string abort_;
 };
 

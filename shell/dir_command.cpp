@@ -65,7 +65,7 @@ void DirCommand(CommandContext& c) {
     if (!parts.directory.empty() && !drive_only) dir = c.m.fs.resolve(parts.directory);
     entries = c.m.fs.find(spec);
   } catch (const dos::Error& e) {
-    c.out.line(e.code == 76 ? msg::kPathNotFound : msg::kFileNotFound);
+    c.out.line(e.code == dos::kPathNotFound ? msg::kPathNotFound : msg::kFileNotFound);
     return;
   }
 

@@ -128,7 +128,7 @@ void RenCommand(CommandContext& c) {
     }
     if (failed) c.out.line(msg::kDuplicateOrNotFound);
   } catch (const dos::Error& e) {
-    c.out.line(e.code == 76 ? msg::kPathNotFound : msg::kDuplicateOrNotFound);
+    c.out.line(e.code == dos::kPathNotFound ? msg::kPathNotFound : msg::kDuplicateOrNotFound);
   }
 }
 

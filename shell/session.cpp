@@ -90,7 +90,7 @@ int Session::run_parsed(const ParsedLine& line) {
   } catch (const fs::filesystem_error&) {
     screen_.line(msg::kAccessDenied);
   } catch (const std::exception&) {
-    screen_.line(dos::ErrorMessage(51));  // "Internal error"
+    screen_.line(dos::ErrorMessage(dos::kInternalError));  // "Internal error"
   }
   return status_;
 }
@@ -185,7 +185,7 @@ dos::ProgramFn Session::resolve_hand_over(const std::string& path) {
   return [this, file](dos::Machine& m) {
     m.present();
     HostResult result = options_.start_host(m, HostCommand{file, m.command_line, m.fs.cwd(), {}, {}});
-    if (!result.started) throw dos::Error(53);
+    if (!result.started) throw dos::Error(dos::kFileNotFound);
     if (result.status != 0) throw dos::ProgramEnd{result.status};
   };
 }

@@ -41,7 +41,7 @@ constexpr int kMaxCommandDepth = 5;
 class Nesting {
  public:
   explicit Nesting(dos::Machine& m) : m_(m) {
-    if (m_.command_depth >= kMaxCommandDepth) throw dos::Error(7);  // Out of memory
+    if (m_.command_depth >= kMaxCommandDepth) throw dos::Error(dos::kOutOfMemory);  // Out of memory
     ++m_.command_depth;
   }
   ~Nesting() { --m_.command_depth; }

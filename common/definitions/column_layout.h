@@ -61,7 +61,9 @@ int InquiryWidth(std::string_view print_list, const FieldHeadingTable& table);
 
 // The default print list of a new definition: "1,2,...,k" for the longest run that fits
 // the 50-character list field and, with `table` and `max_width` given, whose InquiryWidth
-// is at most `max_width`. Never ends in a comma or a cut number.
-std::string DefaultPrintList(int field_count, const FieldHeadingTable* table = nullptr, int max_width = 0);
+// is at most `max_width`; with `no_work_variables` given, the run also stops before the
+// first work variable among them. Never ends in a comma or a cut number.
+std::string DefaultPrintList(int field_count, const FieldHeadingTable* table = nullptr, int max_width = 0,
+                             const FormFields* no_work_variables = nullptr);
 
 }  // namespace jex::definitions

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "common/tests/case_name.h"
+
 namespace {
 
 struct NameCase {
@@ -14,7 +16,7 @@ struct NameCase {
 
 class DatabaseNameTest : public testing::TestWithParam<NameCase> {};
 
-TEST_P(DatabaseNameTest, AcceptsOneToEightLettersOrDigits) {
+TEST_P(DatabaseNameTest, Accepts) {
   EXPECT_EQ(jex::IsDatabaseName(GetParam().name), GetParam().accepted) << '"' << GetParam().name << '"';
 }
 
@@ -37,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"LPT1", false}, NameCase{"LPT3", false},
                     // Near them but free.
                     NameCase{"JEXS1", true}, NameCase{"JEX10", true}, NameCase{"COM5", true},
-                    NameCase{"LPT4", true}, NameCase{"PRINTERS", true}, NameCase{"CONS", true}));
+                    NameCase{"LPT4", true}, NameCase{"PRINTERS", true}, NameCase{"CONS", true}),
+    [](const testing::TestParamInfo<NameCase>& i) { return jex_test::CaseName(i.param.name); });
 
 TEST(DatabaseNameMessage, SaysWhyTheNameIsRefused) {
   EXPECT_EQ(jex::DatabaseNameMessage("JEXS"), "JEXS is reserved for a device or a file of the suite - Press any key");

@@ -18,7 +18,7 @@ struct TrapCase {
   const char* started;  // "" when the program ends
 };
 
-TEST(UnexpectedError, ShowsTheProgramsTextsThenEndsOrStartsItsProgram) {
+TEST(UnexpectedError, ShowsTextsThenEndsOrStarts) {
   const TrapCase cases[] = {
       {"JEX4/JEX7", &jex::kDefinitionEditorTrap, "Unexpected error  62",
        "Please note this error number and consult the QuickBASIC manual!", "ok", ""},
@@ -64,7 +64,7 @@ TEST(UnexpectedError, WaitsForEnterAndClearsOnlyAScrollWindow) {
   EXPECT_TRUE(h.m().keyboard.exhausted());
 }
 
-TEST(RunWithErrorTrap, AnErrorOfTheBodyEntersTheTrapWithTheProgramDirectoryOfThatMoment) {
+TEST(RunWithErrorTrap, TrapGetsTheProgramDirectoryOfThatMoment) {
   Harness h("{Enter}");
   std::string program_dir = "C:\\OLD\\";
   try {
@@ -87,28 +87,28 @@ TEST(RunWithErrorTrap, ABodyThatEndsNormallyShowsNothing) {
   EXPECT_EQ(basic::RTrim(h.text(1)), "");
 }
 
-TEST(ResumeAfterFileNotFound, TheGeneratorsGoOnWithoutTheIncludeFile) {
+TEST(ResumeAfterFileNotFound, GeneratorsGoOnWithoutIt) {
   for (const jex::ErrorTrapStyle* style : {&jex::kFormGeneratorTrap, &jex::kReportGeneratorTrap}) {
     Harness h;
-    std::string include_flag = "I";
-    const bool done = jex::ResumeAfterFileNotFound(*style, include_flag, [&] {
+    bool include_open = true;
+    const bool done = jex::ResumeAfterFileNotFound(*style, include_open, [&] {
       h.m().files.open("MISSING.INC", dos::FileMode::Input, 4);
     });
     EXPECT_FALSE(done);
-    EXPECT_EQ(include_flag, "");
+    EXPECT_FALSE(include_open);
     EXPECT_EQ(basic::RTrim(h.text(1)), "");  // nothing shown
     EXPECT_TRUE(h.m().events().empty());
   }
 }
 
-TEST(ResumeAfterFileNotFound, OtherErrorsAndOtherTrapsPassTheErrorOn) {
-  std::string include_flag = "I";
+TEST(ResumeAfterFileNotFound, OtherErrorsAndTrapsPassItOn) {
+  bool include_open = true;
   auto fails_with = [](int code) { return [code] { throw dos::Error(code); }; };
-  EXPECT_THROW(jex::ResumeAfterFileNotFound(jex::kFormGeneratorTrap, include_flag, fails_with(62)), dos::Error);
-  EXPECT_THROW(jex::ResumeAfterFileNotFound(jex::kSetupTrap, include_flag, fails_with(53)), dos::Error);
-  EXPECT_EQ(include_flag, "I");
-  EXPECT_TRUE(jex::ResumeAfterFileNotFound(jex::kFormGeneratorTrap, include_flag, [] {}));
-  EXPECT_EQ(include_flag, "I");
+  EXPECT_THROW(jex::ResumeAfterFileNotFound(jex::kFormGeneratorTrap, include_open, fails_with(62)), dos::Error);
+  EXPECT_THROW(jex::ResumeAfterFileNotFound(jex::kSetupTrap, include_open, fails_with(53)), dos::Error);
+  EXPECT_TRUE(include_open);
+  EXPECT_TRUE(jex::ResumeAfterFileNotFound(jex::kFormGeneratorTrap, include_open, [] {}));
+  EXPECT_TRUE(include_open);
 }
 
 }  // namespace

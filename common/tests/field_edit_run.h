@@ -11,11 +11,23 @@
 namespace jex_test {
 
 inline constexpr int kFieldRow = 5;
+
+// The exit as the case tables write it: "" Enter, "PU", "PD", "AU", "AD".
+inline std::string ExitLetters(jex::FieldExit exit) {
+  switch (exit) {
+    case jex::FieldExit::Enter: return "";
+    case jex::FieldExit::PageUp: return "PU";
+    case jex::FieldExit::PageDown: return "PD";
+    case jex::FieldExit::Up: return "AU";
+    case jex::FieldExit::Down: return "AD";
+  }
+  return "?";
+}
 inline constexpr int kFieldCol = 10;
 
 struct EditRun {
   std::string result;
-  std::string exit_code;
+  std::string exit_code;        // ExitLetters of the result's exit
   std::string value;            // the caller's value after the edit
   int cursor = 0;               // cursor position in the field (from 1) when the last key came
   std::vector<std::string> tones;
@@ -36,7 +48,7 @@ inline EditRun RunEdit(const jex::FieldEditCopy& copy, std::string value, const 
   try {
     jex::FieldEditResult r = jex::FieldEdit(h.m(), context, copy, value, field);
     run.result = r.text;
-    run.exit_code = r.exit_code;
+    run.exit_code = ExitLetters(r.exit);
   } catch (const dos::HandOver& hand_over) {
     run.handed_over_to = hand_over.path;
   } catch (const dos::KeysExhausted&) {

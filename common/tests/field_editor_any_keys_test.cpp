@@ -46,7 +46,7 @@ TEST(FieldEditAnyKeys, StaysInsideItsFieldWhateverIsTyped) {
         const jex::FieldEditResult r = jex::FieldEdit(h.m(), context, *copy, value, shape.field);
 
         SCOPED_TRACE(std::string(shape.name) + " keys " + keys);
-        EXPECT_EQ(r.exit_code, "");
+        EXPECT_EQ(r.exit, jex::FieldExit::Enter);
         EXPECT_TRUE(h.m().keyboard.exhausted());
         if (shape.field.type == "L") {
           EXPECT_EQ(r.text.size(), static_cast<size_t>(shape.field.width));

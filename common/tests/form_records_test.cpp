@@ -42,7 +42,7 @@ TEST(FormHeaderRecordTest, WritesEachFieldAtItsOffset) {
   EXPECT_EQ(b[118], 'N');
 }
 
-TEST(FormHeaderRecordTest, CutsLongValuesAndRoundTripsEveryByte) {
+TEST(FormHeaderRecordTest, CutsLongValuesAndRoundTrips) {
   FormHeaderRecord h = PhoneHeader();
   h.program_name = "TOOLONGNAME";
   FormRecordBytes b = h.ToBytes();
@@ -152,7 +152,7 @@ TEST(FieldDefinitionRecordTest, IntegersAreSignedLittleEndian) {
   EXPECT_EQ(back.column, 0x1234);
 }
 
-TEST(FieldDefinitionRecordTest, RoundTripsEveryByteAndKnowsItsKind) {
+TEST(FieldDefinitionRecordTest, RoundTripsAndKnowsItsKind) {
   FormRecordBytes raw;
   for (size_t i = 0; i < raw.size(); ++i) raw[i] = static_cast<uint8_t>(255 - i);
   EXPECT_EQ(FieldDefinitionRecord::FromBytes(raw).ToBytes(), raw);

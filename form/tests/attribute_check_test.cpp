@@ -20,11 +20,22 @@ struct AttributeCase {
 
 class AttributeCheckTest : public testing::TestWithParam<AttributeCase> {};
 
-TEST_P(AttributeCheckTest, AcceptsOrRefuses) {
+TEST_P(AttributeCheckTest, Checks) {
   const AttributeCase& c = GetParam();
   AttributeCheck check = CheckPromptAttributes(c.attributes, c.length, c.type);
   EXPECT_EQ(check.accepted, c.accepted) << '"' << c.attributes << '"';
   EXPECT_EQ(check.mask_error, c.mask_error) << '"' << c.attributes << '"';
+}
+
+// The cases' names, in the order of the values.
+std::string AttributeCaseName(const testing::TestParamInfo<AttributeCase>& i) {
+  static const char* const kNames[] = {
+          "Mask",         "MaskLongerThanField", "MaskOnANumber", "MaskLowerCaseType", "ShortMask",
+          "Date",         "DateLowerCase",       "DateSlashes",   "DateTooShort",      "DateAfterTwoBlanks",
+          "DateAlone",    "Time",                "TimeLowerCase", "TimeTooShort",      "Upper",
+          "R",            "Range",               "Limit",         "Define",            "UnknownWord",
+          "Blank",        "LeadingBlanks",       "MaskX"};
+  return kNames[i.index];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         AttributeCase{"NUMBERS", "5", "N", false, MaskError::None},
         AttributeCase{"", "5", "L", true, MaskError::None},
         AttributeCase{"  anything at all", "5", "L", true, MaskError::None},
-        AttributeCase{"MASKX ##", "2", "L", false, MaskError::None}));
+        AttributeCase{"MASKX ##", "2", "L", false, MaskError::None}),
+    AttributeCaseName);
 
 TEST(AttributeCheckItemsTest, ItemsAndMaskLength) {
   AttributeCheck c = CheckPromptAttributes("mask (###) ###-####      ", "14", "L");
@@ -80,7 +92,7 @@ TEST(AttributeHelpTest, CounterAndLastCheckChooseTheHelp) {
 
 TEST(AttributeHelpTest, MaskLengthHelpNamesBothLengths) {
   AttributeCheck c = CheckPromptAttributes("mask (###) ###-####", "13", "L");
-  HelpText help = AttributeHelpText(AttributeHelp::MaskLength, c);
+  HelpBoxText help = AttributeHelpText(AttributeHelp::MaskLength, c);
   EXPECT_EQ(help.title, "JEX Help - 11");
   EXPECT_EQ(help.lines[2], "The current Variable length is 13 and Mask length is 14.");
   EXPECT_EQ(AttributeHelpText(AttributeHelp::General, c).lines[0],

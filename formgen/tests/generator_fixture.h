@@ -57,7 +57,7 @@ inline KeptField Kept(const FieldDefinitionRecord& r, int input_number = 2) {
 
 // The phone example's form: name (key), tel with a mask, amount with a range.
 inline std::vector<FieldDefinitionRecord> PhoneFields() {
-  return {Field(10, "name", "L", "25", "  ", "", "Name"), Field(20, "tel", "L", "8 ", "  ", "MASK ###-####", "Tel"),
+  return {Field(10, "who", "L", "25", "  ", "", "Name"), Field(20, "tel", "L", "8 ", "  ", "MASK ###-####", "Tel"),
           Field(30, "amount", "N", "7 ", "2 ", "RANGE 1 500", "Amount")};
 }
 

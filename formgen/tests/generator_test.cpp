@@ -66,12 +66,12 @@ TEST_F(GeneratorTest, RefusedFormsLeaveEarlierOutputs) {
   FieldDefinitionRecord deleted = Field(20, "tel");
   deleted.deleted_flag = 'D';
   const Case cases[] = {
-      {"one field", {Field(10, "name")}, "You have not entered the minimum number of prompts in Option one. "},
+      {"one field", {Field(10, "who")}, "You have not entered the minimum number of prompts in Option one. "},
       {"no kept field", {Field(10, "a", "L", "5 ", "  ", "DEFINE"), deleted},
        "You have not entered the minimum number of prompts in Option one. "},
-      {"a numeric key", {Field(10, "n", "N", "4 ", "0 "), Field(20, "name")},
+      {"a numeric key", {Field(10, "n", "N", "4 ", "0 "), Field(20, "who")},
        "The first prompt (10) becomes the index: it must be of type L."},
-      {"a bad variable name", {Field(10, "name"), Field(20, "my var")},
+      {"a bad variable name", {Field(10, "who"), Field(20, "my var")},
        "Prompt 20: variable name \"my var\" is not a valid name."},
   };
   for (const Case& c : cases) {
@@ -91,7 +91,7 @@ TEST_F(GeneratorTest, RefusedFormsLeaveEarlierOutputs) {
 
 // Extensions that would make the source or the new program's data file overwrite
 // another file of the data base stop the run before anything is written.
-TEST_F(GeneratorTest, ExtensionsThatTakeAnotherFilesNameAreRefused) {
+TEST_F(GeneratorTest, ExtensionsOfOtherFilesAreRefused) {
   const struct {
     std::string data, source, line1;
   } cases[] = {
@@ -243,7 +243,7 @@ TEST(ProgressBar, GrowsWithTheShareWrittenUpToItsWidth) {
     EXPECT_EQ(gen::ProgressBarCells(c.lines, 1.0f / static_cast<float>(c.estimate)), c.cells) << c.lines;
 }
 
-TEST_F(GeneratorTest, OtherErrorsShowTheTrapAndStartTheReportEditor) {
+TEST_F(GeneratorTest, OtherErrorsTrapAndStartJex4) {
   std::filesystem::create_directory(run.dir.path() / "PHONE.Q&Z");
   run.Run("{Enter}{Enter}");
   EXPECT_EQ(run.Row(1), "error  75");

@@ -21,7 +21,7 @@ class MenuScreenTest : public ::testing::Test {
   MenuDir dir_;
 };
 
-TEST_F(MenuScreenTest, TitleItemsAndShadowsInTheirCellsAndColours) {
+TEST_F(MenuScreenTest, TitleItemsAndShadows) {
   const dos::Screen s = dir_.Run("").screen;
   EXPECT_EQ(RowText(s, 2, 25, 53), "          Jexforge           ");
   EXPECT_EQ(RowText(s, 3, 25, 53), " Version 2.1 - Release 02/95 ");
@@ -67,7 +67,7 @@ TEST_F(MenuScreenTest, HelpBoxOfEachOptionFramedOnRows18To23) {
     SCOPED_TRACE(option);
     const dos::Screen s = dir_.Run(moves[option - 1]).screen;
     ASSERT_EQ(HighlightedOption(s), option);
-    const HelpText& help = kHelpTexts[option - 1];
+    const MenuHelpText& help = kHelpTexts[option - 1];
     EXPECT_EQ(RowText(s, 18, 6, 73),
               "\xDA\xC4\xC4[" + std::string(help.title) + "]" + std::string(49, '\xC4') + "\xBF");
     for (int i = 0; i < 4; ++i) {

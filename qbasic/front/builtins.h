@@ -60,6 +60,8 @@ enum class Builtin : uint16_t {
   Environ,    // ENVIRON$(string name or INTEGER index)     -> STRING
   Peek,       // (LONG address)                             -> INTEGER
   Fre,        // (any one argument)                         -> LONG
+  Stick,      // (INTEGER 0-3): no joystick, 0              -> INTEGER
+  Strig,      // (INTEGER 0-7): no joystick, 0              -> INTEGER
   // files
   Eof,        // (INTEGER file number)                      -> INTEGER
   Lof,        // (INTEGER)                                  -> LONG

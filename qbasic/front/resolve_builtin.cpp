@@ -182,6 +182,12 @@ void Resolver::ResolveBuiltin(Expr& e) {
       else RequireString(args[0]);
       e.type = TypeRef::String();
       return;
+    case Builtin::Stick:
+    case Builtin::Strig:
+      num(0);
+      ToInteger(args[0]);
+      e.type = TypeRef::Integer();
+      return;
     case Builtin::Peek:
       num(0);
       ToLong(args[0]);

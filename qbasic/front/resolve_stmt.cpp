@@ -142,6 +142,7 @@ void Resolver::ResolveStmt(uint32_t pc) {
     case StmtKind::Cls:
     case StmtKind::ViewPrint:
     case StmtKind::Screen:
+    case StmtKind::Pcopy:
     case StmtKind::Close:
     case StmtKind::Clear:
       each_integer(0);

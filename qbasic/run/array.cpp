@@ -8,14 +8,14 @@
 namespace qbasic::rt {
 
 void Array::dim(const std::vector<Bounds>& bounds, bool redim) {
-  if ((dimensioned_ && !redim) || lent_ > 0) throw dos::Error(10);
-  if (bounds.empty() || static_cast<int>(bounds.size()) > kMaxDims) throw dos::Error(9);
+  if ((dimensioned_ && !redim) || lent_ > 0) throw dos::Error(dos::kDuplicateDefinition);
+  if (bounds.empty() || static_cast<int>(bounds.size()) > kMaxDims) throw dos::Error(dos::kSubscriptOutOfRange);
   int64_t count = 1;
   for (const Bounds& b : bounds) {
-    if (b.lower > b.upper) throw dos::Error(9);
+    if (b.lower > b.upper) throw dos::Error(dos::kSubscriptOutOfRange);
     count *= int64_t{b.upper} - b.lower + 1;
     int64_t size = kind_ == Kind::String ? int64_t{sizeof(std::string)} : elem_size_;
-    if (count * size > kMaxBytes) throw dos::Error(7);
+    if (count * size > kMaxBytes) throw dos::Error(dos::kOutOfMemory);
   }
   bounds_ = bounds;
   one_ = bounds.size() == 1 ? bounds[0] : Bounds{1, 0};
@@ -33,7 +33,7 @@ void Array::dim(const std::vector<Bounds>& bounds, bool redim) {
 }
 
 void Array::erase(bool keep_bounds) {
-  if (lent_ > 0) throw dos::Error(10);
+  if (lent_ > 0) throw dos::Error(dos::kDuplicateDefinition);
   if (keep_bounds && dimensioned_) {
     std::fill(bytes_.begin(), bytes_.end(), 0);
     for (std::string& s : strs_) s.clear();
@@ -54,20 +54,20 @@ void Array::ensure(int dims) {
 }
 
 int32_t Array::lbound(int dim) const {
-  if (!dimensioned_ || dim < 1 || dim > dims()) throw dos::Error(9);
+  if (!dimensioned_ || dim < 1 || dim > dims()) throw dos::Error(dos::kSubscriptOutOfRange);
   return bounds_[dim - 1].lower;
 }
 
 int32_t Array::ubound(int dim) const {
-  if (!dimensioned_ || dim < 1 || dim > dims()) throw dos::Error(9);
+  if (!dimensioned_ || dim < 1 || dim > dims()) throw dos::Error(dos::kSubscriptOutOfRange);
   return bounds_[dim - 1].upper;
 }
 
 int64_t Array::index(const int32_t* subs, int n) const {
-  if (!dimensioned_ || n != dims()) throw dos::Error(9);
+  if (!dimensioned_ || n != dims()) throw dos::Error(dos::kSubscriptOutOfRange);
   int64_t i = 0;
   for (int d = 0; d < n; ++d) {
-    if (subs[d] < bounds_[d].lower || subs[d] > bounds_[d].upper) throw dos::Error(9);
+    if (subs[d] < bounds_[d].lower || subs[d] > bounds_[d].upper) throw dos::Error(dos::kSubscriptOutOfRange);
     i += (int64_t{subs[d]} - bounds_[d].lower) * strides_[d];
   }
   return i;

@@ -38,7 +38,7 @@ class Depth {
   explicit Depth(Runtime& rt) : rt_(rt) {
     if (++rt_.depth > Runtime::kMaxDepth) {
       --rt_.depth;
-      throw dos::Error(28);
+      throw dos::Error(dos::kOutOfStackSpace);
     }
   }
   ~Depth() { --rt_.depth; }

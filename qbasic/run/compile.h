@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "basic/numbers.h"
+#include "dos/error_codes.h"
 #include "qbasic/front/ast.h"
 #include "qbasic/run/call.h"
 #include "qbasic/run/node.h"
@@ -15,7 +16,7 @@
 namespace qbasic::rt {
 
 // The error of statements and functions this machine does not have (ports, graphics...).
-inline constexpr int kFeatureUnavailable = 73;
+inline constexpr int kFeatureUnavailable = dos::kAdvancedFeatureUnavailable;
 
 // A program model the run time cannot execute (a front-end fault, never bad user input).
 struct ModelError {

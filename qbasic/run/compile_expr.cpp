@@ -183,15 +183,15 @@ ArrayRef Compiler::array(const qb::Expr& e) {
 ExprPtr Compiler::convert(ExprPtr a, qb::TypeRef to) {
   Kind k = KindOf(to);
   if (k == Kind::String) {
-    if (a->kind != Kind::String) throw dos::Error(13);
+    if (a->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
     return a;
   }
   if (k == Kind::Fixed) {
-    if (a->kind != Kind::String) throw dos::Error(13);
+    if (a->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
     return std::make_unique<ToFixedLength>(to.extent, std::move(a));
   }
   if (k == Kind::Record) throw ModelError("conversion to a record");
-  if (a->kind == Kind::String) throw dos::Error(13);
+  if (a->kind == Kind::String) throw dos::Error(dos::kTypeMismatch);
   if (a->kind == k) return a;
   if (IsIntegral(k)) return std::make_unique<ToIntegral>(k, std::move(a));
   return std::make_unique<ToFloat>(k, std::move(a));
@@ -200,7 +200,7 @@ ExprPtr Compiler::convert(ExprPtr a, qb::TypeRef to) {
 ExprPtr Compiler::expr_as(const qb::Expr& e, Kind kind) {
   ExprPtr x = expr(e);
   if (kind == Kind::String) {
-    if (x->kind != Kind::String) throw dos::Error(13);
+    if (x->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
     return x;
   }
   qb::TypeRef t;
@@ -329,7 +329,7 @@ ExprPtr Compiler::expr(const qb::Expr& e) {
 }
 
 void StoreInto(Runtime& rt, const Place& p, double v) {
-  if (!IsNumeric(p.kind)) throw dos::Error(13);
+  if (!IsNumeric(p.kind)) throw dos::Error(dos::kTypeMismatch);
   double c = ConvertNumber(v, p.kind);
   StoreNumber(p.bytes(rt), p.kind, c);
 }
@@ -340,7 +340,7 @@ void AssignString(Runtime& rt, const Place& p, std::string_view v) {
   } else if (p.kind == Kind::Fixed) {
     AssignFixed(p.bytes(rt), p.size, v);
   } else {
-    throw dos::Error(13);
+    throw dos::Error(dos::kTypeMismatch);
   }
 }
 

@@ -240,13 +240,13 @@ struct SubOp { static int64_t apply(int64_t x, int64_t y) { return x - y; } };
 struct MulOp { static int64_t apply(int64_t x, int64_t y) { return x * y; } };
 struct IntDivOp {
   static int64_t apply(int64_t x, int64_t y) {
-    if (y == 0) throw dos::Error(11);
+    if (y == 0) throw dos::Error(dos::kDivisionByZero);
     return x / y;
   }
 };
 struct ModOp {
   static int64_t apply(int64_t x, int64_t y) {
-    if (y == 0) throw dos::Error(11);
+    if (y == 0) throw dos::Error(dos::kDivisionByZero);
     return x % y;
   }
 };
@@ -279,7 +279,7 @@ struct FSubOp { static double apply(double x, double y) { return x - y; } };
 struct FMulOp { static double apply(double x, double y) { return x * y; } };
 struct FDivOp {
   static double apply(double x, double y) {
-    if (y == 0) throw dos::Error(11);
+    if (y == 0) throw dos::Error(dos::kDivisionByZero);
     return x / y;
   }
 };

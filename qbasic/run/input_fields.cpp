@@ -137,7 +137,7 @@ std::string ReadFileField(dos::FileTable& files, int number, bool numeric) {
     Next(files, number);
     c = Peek(files, number);
   }
-  if (c < 0) throw dos::Error(62);
+  if (c < 0) throw dos::Error(dos::kInputPastEndOfFile);
   std::string field;
   if (!numeric && c == '"') {
     Next(files, number);

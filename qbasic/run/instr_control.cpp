@@ -82,7 +82,7 @@ InstrPtr JumpOnCompare(ExprPtr& cond, int32_t t) {
 
 template <bool WhenTrue>
 InstrPtr CondJump(ExprPtr cond, int32_t t) {
-  if (cond->kind == Kind::String) throw dos::Error(13);
+  if (cond->kind == Kind::String) throw dos::Error(dos::kTypeMismatch);
   if (InstrPtr j = JumpOnCompare<WhenTrue, IntCompare>(cond, t)) return j;
   if (InstrPtr j = JumpOnCompare<WhenTrue, FixedCompare>(cond, t)) return j;
   if (IsIntegral(cond->kind)) return std::make_unique<CondJumpOf<WhenTrue, false>>(std::move(cond), t);
@@ -290,7 +290,7 @@ InstrPtr CompileFor(Compiler& c, const qb::Stmt& s) {
 // ---------------------------------------------------------------- GOSUB, RETURN, ON
 
 void PushReturn(Runtime& rt, int32_t pc) {
-  if (rt.frame->gosub.size() >= kMaxGosub) throw dos::Error(28);
+  if (rt.frame->gosub.size() >= kMaxGosub) throw dos::Error(dos::kOutOfStackSpace);
   rt.frame->gosub.push_back(ReturnPoint{pc, -1, false});
 }
 
@@ -311,7 +311,7 @@ class Return : public Instr {
   explicit Return(int32_t t) : t_(t) {}
   int32_t exec(Runtime& rt, int32_t) const override {
     auto& stack = rt.frame->gosub;
-    if (stack.empty()) throw dos::Error(3);
+    if (stack.empty()) throw dos::Error(dos::kReturnWithoutGosub);
     ReturnPoint r = stack.back();
     stack.pop_back();
     if (r.event >= 0) rt.trap_returned(r.event);
@@ -328,7 +328,7 @@ class OnJump : public Instr {
   OnJump(ExprPtr n, std::vector<int32_t> t, bool gosub) : n_(std::move(n)), t_(std::move(t)), gosub_(gosub) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int32_t n = WholeOf(rt, *n_);
-    if (n < 0 || n > 255) throw dos::Error(5);
+    if (n < 0 || n > 255) throw dos::Error(dos::kIllegalFunctionCall);
     if (n < 1 || static_cast<size_t>(n) > t_.size()) return pc + 1;
     if (gosub_) PushReturn(rt, pc + 1);
     return t_[static_cast<size_t>(n - 1)];
@@ -368,7 +368,7 @@ class End : public Instr {
 class EndOfText : public Instr {
  public:
   int32_t exec(Runtime& rt, int32_t) const override {
-    if (rt.in_handler) throw dos::Error(19);
+    if (rt.in_handler) throw dos::Error(dos::kNoResume);
     throw dos::ProgramEnd{0};
   }
 };
@@ -450,7 +450,7 @@ class Randomize : public Instr {
 class Clear : public Instr {
  public:
   int32_t exec(Runtime& rt, int32_t pc) const override {
-    if (rt.frame != rt.globals.get()) throw dos::Error(5);
+    if (rt.frame != rt.globals.get()) throw dos::Error(dos::kIllegalFunctionCall);
     rt.m.files.close_all();
     rt.fields.clear();
     rt.globals->clear();

@@ -377,12 +377,12 @@ class Read : public Instr {
   explicit Read(std::vector<PlacePtr> p) : p_(std::move(p)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     for (const PlacePtr& p : p_) {
-      if (rt.data_next >= rt.prog.data.size()) throw dos::Error(4);
+      if (rt.data_next >= rt.prog.data.size()) throw dos::Error(dos::kOutOfData);
       const qb::DataItem& d = rt.prog.data[rt.data_next++];
       if (IsNumeric(p->kind)) {
-        if (d.quoted) throw dos::Error(2);
+        if (d.quoted) throw dos::Error(dos::kSyntaxError);
         std::optional<double> v = ParseInputNumber(d.text);
-        if (!v) throw dos::Error(2);
+        if (!v) throw dos::Error(dos::kSyntaxError);
         StoreInto(rt, *p, *v);
       } else {
         AssignString(rt, *p, d.text);
@@ -418,7 +418,7 @@ class DefSeg : public Instr {
       return pc + 1;
     }
     int32_t v = WholeOf(rt, *seg_);
-    if (v < -32768 || v > 65535) throw dos::Error(5);
+    if (v < -32768 || v > 65535) throw dos::Error(dos::kIllegalFunctionCall);
     rt.def_seg = v & 0xFFFF;
     return pc + 1;
   }
@@ -433,7 +433,7 @@ class Poke : public Instr {
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int32_t a = WholeOf(rt, *addr_);
     int32_t v = WholeOf(rt, *value_);
-    if (a < -32768 || a > 65535 || v < 0 || v > 255) throw dos::Error(5);
+    if (a < -32768 || a > 65535 || v < 0 || v > 255) throw dos::Error(dos::kIllegalFunctionCall);
     a &= 0xFFFF;
     // The BIOS data area (with the inter-application area at &H4F0); elsewhere nothing.
     if (rt.def_seg >= 0 && dos::BiosArea::contains(static_cast<uint32_t>(rt.def_seg), static_cast<uint32_t>(a)))
@@ -469,8 +469,8 @@ InstrPtr CompileDataStatement(Compiler& c, const qb::Stmt& s) {
       if (s.vars.size() < 2) throw ModelError("SWAP needs two variables");
       PlacePtr a = c.place(s.vars[0]);
       PlacePtr b = c.place(s.vars[1]);
-      if (a->kind != b->kind && !(IsStringy(a->kind) && IsStringy(b->kind))) throw dos::Error(13);
-      if ((a->kind == Kind::String) != (b->kind == Kind::String)) throw dos::Error(13);
+      if (a->kind != b->kind && !(IsStringy(a->kind) && IsStringy(b->kind))) throw dos::Error(dos::kTypeMismatch);
+      if ((a->kind == Kind::String) != (b->kind == Kind::String)) throw dos::Error(dos::kTypeMismatch);
       return std::make_unique<Swap>(std::move(a), std::move(b));
     }
     case qb::StmtKind::Dim: return CompileDim(c, s);

@@ -41,7 +41,7 @@ class RaiseError : public Instr {
   explicit RaiseError(ExprPtr n) : n_(std::move(n)) {}
   int32_t exec(Runtime& rt, int32_t) const override {
     int32_t n = WholeOf(rt, *n_);
-    if (n < 1 || n > 255) throw dos::Error(5);
+    if (n < 1 || n > 255) throw dos::Error(dos::kIllegalFunctionCall);
     throw dos::Error(n);
   }
 
@@ -54,7 +54,7 @@ class OnTimer : public Instr {
   OnTimer(ExprPtr secs, int32_t t) : secs_(std::move(secs)), t_(t) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     double secs = secs_->number(rt);
-    if (secs < 1 || secs > 86400) throw dos::Error(5);
+    if (secs < 1 || secs > 86400) throw dos::Error(dos::kIllegalFunctionCall);
     rt.events.interval = secs;
     rt.events.due = rt.m.clock.timer() + secs;
     rt.events.trap(Events::kTimer).target = t_;
@@ -70,7 +70,7 @@ class OnTimer : public Instr {
 int KeyTrapNumber(Runtime& rt, const Expr& e, bool allow_all) {
   int32_t n = WholeOf(rt, e);
   if ((n == 0 && allow_all) || (n >= 1 && n <= 25) || n == 30 || n == 31) return n;
-  throw dos::Error(5);
+  throw dos::Error(dos::kIllegalFunctionCall);
 }
 
 class OnKey : public Instr {
@@ -132,7 +132,7 @@ class KeySet : public Instr {
       return pc + 1;
     }
     if (n == 30 || n == 31) return pc + 1;
-    throw dos::Error(5);
+    throw dos::Error(dos::kIllegalFunctionCall);
   }
 
  private:

@@ -28,6 +28,20 @@ dos::FileMode ModeOf(qb::OpenMode m) {
   }
 }
 
+// A device in place of a file. The screen and printer only take output, the keyboard only
+// gives input (error 54 otherwise); a serial port with no modem on it times out (24).
+void OpenDevice(Runtime& rt, dos::DeviceKind device, dos::FileMode mode, int n) {
+  using dos::DeviceKind;
+  if (device == DeviceKind::Serial) throw dos::Error(24);
+  const bool input = mode == dos::FileMode::Input;
+  const bool output = mode == dos::FileMode::Output || mode == dos::FileMode::Append;
+  const bool fits = device == DeviceKind::Nul || (device == DeviceKind::Keyboard && input) ||
+                    (device == DeviceKind::Console && (input || output)) ||
+                    ((device == DeviceKind::Screen || device == DeviceKind::Printer) && output);
+  if (!fits) throw dos::Error(54);
+  rt.m.files.open_device(device, mode, n);
+}
+
 class Open : public Instr {
  public:
   Open(qb::OpenMode mode, ExprPtr name, ExprPtr number, ExprPtr len, ExprPtr mode_text)
@@ -42,14 +56,18 @@ class Open : public Instr {
         case 'A': mode = dos::FileMode::Append; break;
         case 'R': mode = dos::FileMode::Random; break;
         case 'B': mode = dos::FileMode::Binary; break;
-        default: throw dos::Error(54);
+        default: throw dos::Error(dos::kBadFileMode);
       }
     }
     std::string name = Text(rt, *name_);
     int n = WholeOf(rt, *number_);
     int len = len_ ? WholeOf(rt, *len_) : 128;
     if (len < 1 || len > 32767) throw dos::Error(5);
-    rt.m.files.open(name, mode, n, len);
+    const dos::DeviceKind device = dos::DeviceOf(name);
+    if (device == dos::DeviceKind::None)
+      rt.m.files.open(name, mode, n, len);
+    else
+      OpenDevice(rt, device, mode, n);
     rt.fields.erase(n);
     rt.file_width.erase(n);
     return pc + 1;
@@ -72,7 +90,7 @@ class Close : public Instr {
     }
     for (const ExprPtr& e : numbers_) {
       int n = WholeOf(rt, *e);
-      if (n < 0 || n > 255) throw dos::Error(52);
+      if (n < 0 || n > 255) throw dos::Error(dos::kBadFileNameOrNumber);
       rt.m.files.close(n);
       rt.fields.erase(n);
       rt.file_width.erase(n);
@@ -94,7 +112,7 @@ class GetPut : public Instr {
     long rec = 0;
     if (record_) {
       double r = record_->number(rt);
-      if (r < 1 || r > 2147483647.0) throw dos::Error(63);
+      if (r < 1 || r > 2147483647.0) throw dos::Error(dos::kBadRecordNumber);
       rec = RoundToLong(r);
     }
     dos::FileTable& f = rt.m.files;
@@ -122,7 +140,7 @@ class GetPut : public Instr {
     // RANDOM: a two-byte length, then the text.
     int reclen = f.record_length(n);
     if (put_) {
-      if (s->size() + 2 > static_cast<size_t>(reclen)) throw dos::Error(59);
+      if (s->size() + 2 > static_cast<size_t>(reclen)) throw dos::Error(dos::kBadRecordLength);
       std::string rec_bytes(2, '\0');
       StoreI16(reinterpret_cast<uint8_t*>(rec_bytes.data()), static_cast<int16_t>(s->size()));
       rec_bytes += *s;
@@ -175,14 +193,14 @@ class Field : public Instr {
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int n = WholeOf(rt, *number_);
     dos::FileTable& f = rt.m.files;
-    if (f.mode(n) != dos::FileMode::Random) throw dos::Error(54);
+    if (f.mode(n) != dos::FileMode::Random) throw dos::Error(dos::kBadFileMode);
     int reclen = f.record_length(n);
     std::vector<FieldVar> list;
     uint32_t offset = 0;
     for (size_t i = 0; i < vars_.size(); ++i) {
       int32_t w = WholeOf(rt, *widths_[i]);
-      if (w < 0 || w > 32767) throw dos::Error(5);
-      if (offset + static_cast<uint32_t>(w) > static_cast<uint32_t>(reclen)) throw dos::Error(50);
+      if (w < 0 || w > 32767) throw dos::Error(dos::kIllegalFunctionCall);
+      if (offset + static_cast<uint32_t>(w) > static_cast<uint32_t>(reclen)) throw dos::Error(dos::kFieldOverflow);
       std::string* s = vars_[i]->str(rt);
       const Frame* frame = global_[i] ? nullptr : rt.frame;
       list.push_back(FieldVar{s, frame, frame ? frame->serial : 0, offset, static_cast<uint32_t>(w)});
@@ -205,7 +223,7 @@ class Seek : public Instr {
   Seek(ExprPtr number, ExprPtr pos) : number_(std::move(number)), pos_(std::move(pos)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     double p = pos_->number(rt);
-    if (p < 1 || p > 2147483647.0) throw dos::Error(63);
+    if (p < 1 || p > 2147483647.0) throw dos::Error(dos::kBadRecordNumber);
     rt.m.files.seek(WholeOf(rt, *number_), RoundToLong(p));
     return pc + 1;
   }
@@ -237,14 +255,16 @@ class FileOp : public Instr {
       case qb::StmtKind::MkDir: {
         std::filesystem::path p = fs.resolve(a);
         std::error_code ec;
-        if (std::filesystem::exists(p, ec) || !std::filesystem::create_directory(p, ec)) throw dos::Error(75);
+        if (std::filesystem::exists(p, ec) || !std::filesystem::create_directory(p, ec))
+          throw dos::Error(dos::kPathFileAccessError);
         break;
       }
       case qb::StmtKind::RmDir: {
         std::filesystem::path p = fs.resolve(a);
         std::error_code ec;
-        if (!std::filesystem::is_directory(p, ec)) throw dos::Error(76);
-        if (!std::filesystem::is_empty(p, ec) || !std::filesystem::remove(p, ec)) throw dos::Error(75);
+        if (!std::filesystem::is_directory(p, ec)) throw dos::Error(dos::kPathNotFound);
+        if (!std::filesystem::is_empty(p, ec) || !std::filesystem::remove(p, ec))
+          throw dos::Error(dos::kPathFileAccessError);
         break;
       }
       default: break;
@@ -259,7 +279,7 @@ class FileOp : public Instr {
       return;
     }
     std::vector<dos::DirEntry> found = fs.find(name);
-    if (found.empty()) throw dos::Error(53);
+    if (found.empty()) throw dos::Error(dos::kFileNotFound);
     std::string dir = DirectoryPart(name);
     for (const dos::DirEntry& e : found) fs.remove(dir + e.name);
   }
@@ -268,7 +288,7 @@ class FileOp : public Instr {
   static void files(Runtime& rt, const std::string& pattern) {
     dos::Screen& s = rt.m.screen;
     std::vector<dos::DirEntry> found = rt.m.fs.find(pattern, true);
-    if (found.empty()) throw dos::Error(53);
+    if (found.empty()) throw dos::Error(dos::kFileNotFound);
     s.print(rt.m.fs.dos_cwd());
     s.newline();
     int on_line = 0;
@@ -328,9 +348,9 @@ InstrPtr CompileFileStatement(Compiler& c, const qb::Stmt& s) {
         widths.push_back(num(i + 1));
         // FIELD takes plain string variables (an array element could move).
         const qb::Expr& v = s.vars[i];
-        if (c.variable(v.scope, v.slot).is_array) throw dos::Error(13);
+        if (c.variable(v.scope, v.slot).is_array) throw dos::Error(dos::kTypeMismatch);
         PlacePtr p = c.place(v);
-        if (p->kind != Kind::String) throw dos::Error(13);
+        if (p->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
         vars.push_back(std::move(p));
         global.push_back(v.scope == qb::Scope::Global);
       }

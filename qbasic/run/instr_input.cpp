@@ -40,7 +40,7 @@ class InputKeyboard : public Instr {
           for (size_t i = 0; i < vars_.size(); ++i) Assign(rt, *vars_[i], (*fields)[i], false);
           return pc + 1;
         } catch (const dos::Error& e) {
-          if (e.code != 6) throw;
+          if (e.code != dos::kOverflow) throw;
           s.print("Overflow");
           s.newline();
         }
@@ -87,11 +87,27 @@ class LineInputKeyboard : public Instr {
   PlacePtr var_;
 };
 
+// LINE INPUT # from KYBD:: the keys up to Enter, not shown; extended keys are dropped.
+std::string KeyboardLine(Runtime& rt) {
+  std::string line;
+  for (std::string k = rt.keys.wait_key(); k != "\r"; k = rt.keys.wait_key())
+    if (k.size() == 1 && line.size() < 255) line += k;
+  return line;
+}
+
 class LineInputFile : public Instr {
  public:
   LineInputFile(ExprPtr file, PlacePtr var) : file_(std::move(file)), var_(std::move(var)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
-    std::string line = rt.m.files.line_input(WholeOf(rt, *file_));
+    const int n = WholeOf(rt, *file_);
+    const dos::DeviceKind device = rt.m.files.device(n);
+    std::string line;
+    if (device == dos::DeviceKind::Console)
+      line = rt.keys.read_line(false);
+    else if (device == dos::DeviceKind::Keyboard)
+      line = KeyboardLine(rt);
+    else
+      line = rt.m.files.line_input(n);
     AssignString(rt, *var_, line);
     return pc + 1;
   }
@@ -112,7 +128,7 @@ InstrPtr CompileInputStatement(Compiler& c, const qb::Stmt& s) {
   std::vector<PlacePtr> vars;
   for (const qb::Expr& v : s.vars) {
     PlacePtr p = c.place(v);
-    if (p->kind == Kind::Record) throw dos::Error(13);
+    if (p->kind == Kind::Record) throw dos::Error(dos::kTypeMismatch);
     vars.push_back(std::move(p));
   }
   bool stay = (s.flags & qb::kNoNewline) != 0;
@@ -122,7 +138,7 @@ InstrPtr CompileInputStatement(Compiler& c, const qb::Stmt& s) {
       return std::make_unique<InputKeyboard>(s.text, (s.flags & qb::kPromptQuestion) != 0, stay, std::move(vars));
     case qb::StmtKind::LineInput:
       if (vars.empty()) throw ModelError("LINE INPUT without a variable");
-      if (!IsStringy(vars[0]->kind)) throw dos::Error(13);
+      if (!IsStringy(vars[0]->kind)) throw dos::Error(dos::kTypeMismatch);
       if (FromFile(s)) return std::make_unique<LineInputFile>(c.expr_as(s.args[0], Kind::Long), std::move(vars[0]));
       return std::make_unique<LineInputKeyboard>(s.text, stay, std::move(vars[0]));
     default: return nullptr;

@@ -47,10 +47,10 @@ class RunProgram : public Instr {
     std::string name(name_->sval(rt, buf));
     while (!name.empty() && name.back() == ' ') name.pop_back();
     while (!name.empty() && name.front() == ' ') name.erase(0, 1);
-    if (name.empty()) throw dos::Error(64);
+    if (name.empty()) throw dos::Error(dos::kBadFileName);
     start(rt, name);
-    if (++rt.run_failures >= kMaxRunFailures) throw FatalError{53, info.line};
-    throw dos::Error(53);
+    if (++rt.run_failures >= kMaxRunFailures) throw FatalError{dos::kFileNotFound, info.line};
+    throw dos::Error(dos::kFileNotFound);
   }
 
  private:

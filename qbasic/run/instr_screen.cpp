@@ -45,6 +45,28 @@ int FileWidth(Runtime& rt, int n) {
   return it == rt.file_width.end() ? 0 : it->second;
 }
 
+// PRINT # and WRITE # to file number n: an open file, or the screen or printer it names.
+template <class Fn>
+void ToFileOrDevice(Runtime& rt, int n, Fn&& fn) {
+  const dos::DeviceKind device = rt.m.files.device(n);
+  if (device == dos::DeviceKind::Screen || device == dos::DeviceKind::Console ||
+      device == dos::DeviceKind::Printer) {
+    if (rt.m.files.mode(n) == dos::FileMode::Input) throw dos::Error(54);
+    if (device == dos::DeviceKind::Printer) {
+      PrinterDevice d(rt.m.printer, rt.printer);
+      fn(d);
+      d.flush();
+    } else {
+      ScreenDevice d(rt.m.screen, rt.m.speaker);
+      fn(d);
+    }
+    return;
+  }
+  FileDevice d(rt.m.files, n, FileWidth(rt, n));
+  fn(d);
+  d.flush();
+}
+
 class Print : public Instr {
  public:
   Print(int device, ExprPtr file, std::vector<Item> items, bool newline)
@@ -68,11 +90,11 @@ class Print : public Instr {
       }
       default: {
         int n = WholeOf(rt, *file_);
-        FileDevice d(rt.m.files, n, FileWidth(rt, n));
-        PrintWriter w(d);
-        Emit(rt, items_, w);
-        w.finish(newline_);
-        d.flush();
+        ToFileOrDevice(rt, n, [&](OutputDevice& d) {
+          PrintWriter w(d);
+          Emit(rt, items_, w);
+          w.finish(newline_);
+        });
         break;
       }
     }
@@ -110,11 +132,10 @@ class Write : public Instr {
       d.line_end();
       return pc + 1;
     }
-    int n = WholeOf(rt, *file_);
-    FileDevice d(rt.m.files, n, FileWidth(rt, n));
-    d.text(line);
-    d.line_end();
-    d.flush();
+    ToFileOrDevice(rt, WholeOf(rt, *file_), [&](OutputDevice& d) {
+      d.text(line);
+      d.line_end();
+    });
     return pc + 1;
   }
 
@@ -140,11 +161,11 @@ class Locate : public Instr {
       int c = col.value_or(s.col());
       // Rows of the text window, and row 25, are reachable.
       bool in_window = r >= s.window_top() && r <= s.window_bottom();
-      if (!(in_window || r == dos::Screen::kRows) || c < 1 || c > dos::Screen::kCols) throw dos::Error(5);
+      if (!(in_window || r == s.rows()) || c < 1 || c > s.cols()) throw dos::Error(5);
       s.locate(r, c);
     }
     if (cursor) {
-      if (*cursor != 0 && *cursor != 1) throw dos::Error(5);
+      if (*cursor != 0 && *cursor != 1) throw dos::Error(dos::kIllegalFunctionCall);
       s.set_cursor_visible(*cursor == 1);
     }
     if (start || stop) {
@@ -165,7 +186,7 @@ class Color : public Instr {
   int32_t exec(Runtime& rt, int32_t pc) const override {
     auto fg = Arg(rt, a_[0]), bg = Arg(rt, a_[1]), border = Arg(rt, a_[2]);
     if ((fg && (*fg < 0 || *fg > 31)) || (bg && (*bg < 0 || *bg > 15)) || (border && (*border < 0 || *border > 15)))
-      throw dos::Error(5);
+    throw dos::Error(dos::kIllegalFunctionCall);
     rt.m.screen.color(fg.value_or(-1), bg.value_or(-1));
     if (border) rt.m.screen.set_border(*border);
     return pc + 1;
@@ -181,13 +202,13 @@ class Cls : public Instr {
   int32_t exec(Runtime& rt, int32_t pc) const override {
     dos::Screen& s = rt.m.screen;
     auto how = Arg(rt, how_);
-    if (how && (*how < 0 || *how > 2)) throw dos::Error(5);
+    if (how && (*how < 0 || *how > 2)) throw dos::Error(dos::kIllegalFunctionCall);
     if (how && *how == 0) {
       s.clear_all();
     } else if (how && *how == 2) {
       // The text window only, never row 25 unless it is part of the window.
       for (int r = s.window_top(); r <= s.window_bottom(); ++r)
-        for (int c = 1; c <= dos::Screen::kCols; ++c) s.put(r, c, ' ', s.attribute());
+        for (int c = 1; c <= s.cols(); ++c) s.put(r, c, ' ', s.attribute());
       s.locate(s.window_top(), 1);
     } else {
       s.cls();
@@ -230,11 +251,11 @@ class Width : public Instr {
       int32_t w = WholeOf(rt, *b_);
       if (dev.rfind("LPT1", 0) == 0) printer(rt, w);
       else if (dev.rfind("SCRN", 0) == 0) screen(rt, w, std::nullopt);
-      else if (w < 1 || w > 255) throw dos::Error(5);
+      else if (w < 1 || w > 255) throw dos::Error(dos::kIllegalFunctionCall);
     } else {
       int32_t n = WholeOf(rt, *a_);
       int32_t w = WholeOf(rt, *b_);
-      if (w < 1 || w > 255) throw dos::Error(5);
+      if (w < 1 || w > 255) throw dos::Error(dos::kIllegalFunctionCall);
       rt.m.files.column(n);  // error 52 when the file is not open
       rt.file_width[n] = w == 255 ? 0 : w;
     }
@@ -242,29 +263,50 @@ class Width : public Instr {
   }
 
  private:
-  // Only the 80 x 25 text screen exists.
-  static void screen(Runtime&, std::optional<int32_t> cols, std::optional<int32_t> rows) {
-    if ((cols && *cols != 80) || (rows && *rows != 25)) throw dos::Error(5);
+  // The text modes: 40 or 80 columns, 25, 43 or 50 rows.
+  static void screen(Runtime& rt, std::optional<int32_t> cols, std::optional<int32_t> rows) {
+    dos::Screen& s = rt.m.screen;
+    s.set_mode(cols.value_or(s.cols()), rows.value_or(s.rows()));
   }
   static void printer(Runtime& rt, int32_t w) {
-    if (w < 1 || w > 255) throw dos::Error(5);
+    if (w < 1 || w > 255) throw dos::Error(dos::kIllegalFunctionCall);
     rt.printer.width = w;
   }
   int what_;
   ExprPtr a_, b_;
 };
 
+// SCREEN mode, colour, apage, vpage: only text mode 0, with its video pages. A visual
+// page left out is the active one.
 class ScreenMode : public Instr {
  public:
-  explicit ScreenMode(ExprPtr mode) : mode_(std::move(mode)) {}
+  explicit ScreenMode(std::vector<ExprPtr> a) : a_(std::move(a)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
-    auto mode = Arg(rt, mode_);
-    if (mode && *mode != 0) throw dos::Error(5);  // only text mode 0
+    auto mode = Arg(rt, a_[0]), colour = Arg(rt, a_[1]), active = Arg(rt, a_[2]), visual = Arg(rt, a_[3]);
+    if (mode && *mode != 0) throw dos::Error(5);
+    if (colour && (*colour < 0 || *colour > 255)) throw dos::Error(5);
+    dos::Screen& s = rt.m.screen;
+    if (active || visual) {
+      int a = static_cast<int>(active.value_or(s.active_page()));
+      s.set_pages(a, static_cast<int>(visual.value_or(active ? a : s.visual_page())));
+    }
     return pc + 1;
   }
 
  private:
-  ExprPtr mode_;
+  std::vector<ExprPtr> a_;
+};
+
+class Pcopy : public Instr {
+ public:
+  Pcopy(ExprPtr from, ExprPtr to) : from_(std::move(from)), to_(std::move(to)) {}
+  int32_t exec(Runtime& rt, int32_t pc) const override {
+    rt.m.screen.copy_page(WholeOf(rt, *from_), WholeOf(rt, *to_));
+    return pc + 1;
+  }
+
+ private:
+  ExprPtr from_, to_;
 };
 
 class Beep : public Instr {
@@ -281,7 +323,7 @@ class Sound : public Instr {
   int32_t exec(Runtime& rt, int32_t pc) const override {
     double f = f_->number(rt);
     double d = d_->number(rt);
-    if (f < 37 || f > 32767 || d < 0 || d > 65535) throw dos::Error(5);
+    if (f < 37 || f > 32767 || d < 0 || d > 65535) throw dos::Error(dos::kIllegalFunctionCall);
     rt.m.present();
     rt.m.speaker.tone(f, d);
     return pc + 1;
@@ -323,9 +365,9 @@ InstrPtr CompileScreenStatement(Compiler& c, const qb::Stmt& s) {
         Item i{it.kind, nullptr};
         if (it.kind != qb::PrintItemKind::Comma) {
           i.expr = c.expr(it.expr);
-          if (it.kind == qb::PrintItemKind::Using && i.expr->kind != Kind::String) throw dos::Error(13);
+          if (it.kind == qb::PrintItemKind::Using && i.expr->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
           if ((it.kind == qb::PrintItemKind::Tab || it.kind == qb::PrintItemKind::Spc) && i.expr->kind == Kind::String)
-            throw dos::Error(13);
+          throw dos::Error(dos::kTypeMismatch);
         }
         items.push_back(std::move(i));
       }
@@ -357,7 +399,13 @@ InstrPtr CompileScreenStatement(Compiler& c, const qb::Stmt& s) {
         throw ModelError("WIDTH LPRINT without width");
       return std::make_unique<Width>(s.aux, c.optional(s.args, 0, Kind::Long), c.optional(s.args, 1, Kind::Long));
     }
-    case qb::StmtKind::Screen: return std::make_unique<ScreenMode>(c.optional(s.args, 0, Kind::Long));
+    case qb::StmtKind::Screen: {
+      std::vector<ExprPtr> a;
+      for (size_t i = 0; i < 4; ++i) a.push_back(c.optional(s.args, i, Kind::Long));
+      return std::make_unique<ScreenMode>(std::move(a));
+    }
+    case qb::StmtKind::Pcopy:
+      return std::make_unique<Pcopy>(c.expr_as(s.args[0], Kind::Long), c.expr_as(s.args[1], Kind::Long));
     case qb::StmtKind::Beep: return std::make_unique<Beep>();
     case qb::StmtKind::Sound:
       if (s.args.size() < 2) throw ModelError("SOUND needs two arguments");

@@ -9,12 +9,12 @@
 namespace qbasic::rt {
 
 double Sqr(double v) {
-  if (v < 0) throw dos::Error(5);
+  if (v < 0) throw dos::Error(dos::kIllegalFunctionCall);
   return std::sqrt(v);
 }
 
 double Log(double v) {
-  if (!(v > 0)) throw dos::Error(5);
+  if (!(v > 0)) throw dos::Error(dos::kIllegalFunctionCall);
   return std::log(v);
 }
 
@@ -28,8 +28,8 @@ double Fix(double v) { return std::trunc(v); }
 int32_t Sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 double Power(double x, double y) {
-  if (x == 0 && y < 0) throw dos::Error(11);
-  if (x < 0 && y != std::floor(y)) throw dos::Error(5);
+  if (x == 0 && y < 0) throw dos::Error(dos::kDivisionByZero);
+  if (x < 0 && y != std::floor(y)) throw dos::Error(dos::kIllegalFunctionCall);
   return CheckDouble(std::pow(x, y));
 }
 

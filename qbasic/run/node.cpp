@@ -7,12 +7,12 @@
 namespace qbasic::rt {
 
 int32_t Expr::ival(Runtime& rt) const {
-  if (!IsNumeric(kind)) throw dos::Error(13);
+  if (!IsNumeric(kind)) throw dos::Error(dos::kTypeMismatch);
   return RoundToLong(dval(rt));
 }
 
-double Expr::dval(Runtime&) const { throw dos::Error(13); }
+double Expr::dval(Runtime&) const { throw dos::Error(dos::kTypeMismatch); }
 
-std::string_view Expr::sval(Runtime&, std::string&) const { throw dos::Error(13); }
+std::string_view Expr::sval(Runtime&, std::string&) const { throw dos::Error(dos::kTypeMismatch); }
 
 }  // namespace qbasic::rt

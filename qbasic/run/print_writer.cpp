@@ -18,7 +18,7 @@ int Position(double n) {
   try {
     v = RoundToInteger(n);
   } catch (const dos::Error&) {
-    throw dos::Error(5);
+    throw dos::Error(dos::kIllegalFunctionCall);
   }
   return v;
 }

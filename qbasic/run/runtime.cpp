@@ -63,7 +63,7 @@ void Runtime::run(Proc& p, Frame& f, int32_t pc) {
       pc = trap(e.code, pc, *code[pc]);
     } catch (const std::bad_alloc&) {
       note_site(*code[pc]);
-      if (!p.module) throw dos::Error(7);
+      if (!p.module) throw dos::Error(dos::kOutOfMemory);
       pc = trap(7, pc, *code[pc]);
     }
   }
@@ -88,7 +88,7 @@ int32_t Runtime::trap(int code, int32_t pc, const Instr& at) {
 }
 
 int32_t Runtime::resume(int how, int32_t target) {
-  if (!in_handler) throw dos::Error(20);
+  if (!in_handler) throw dos::Error(dos::kResumeWithoutError);
   in_handler = false;
   err = 0;
   if (how == 0) return resume_pc;
@@ -146,7 +146,7 @@ int32_t Runtime::fire(Proc& p, Frame& f, int32_t pc, int i) {
   t.in_handler = true;
   t.state = TrapState::Stopped;
   if (p.module) {
-    if (f.gosub.size() >= 10000) throw dos::Error(28);
+    if (f.gosub.size() >= 10000) throw dos::Error(dos::kOutOfStackSpace);
     f.gosub.push_back(ReturnPoint{pc, static_cast<int16_t>(i), false});
     return t.target;
   }

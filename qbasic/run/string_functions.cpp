@@ -14,9 +14,9 @@ int64_t Whole(double v, int64_t minimum) {
   try {
     n = RoundToLong(v);
   } catch (const dos::Error&) {
-    throw dos::Error(5);
+    throw dos::Error(dos::kIllegalFunctionCall);
   }
-  if (n < minimum) throw dos::Error(5);
+  if (n < minimum) throw dos::Error(dos::kIllegalFunctionCall);
   return n;
 }
 
@@ -24,7 +24,7 @@ int64_t Whole(double v, int64_t minimum) {
 
 int32_t StringCount(double n) {
   int64_t c = Whole(n, 0);
-  if (c > static_cast<int64_t>(kMaxString)) throw dos::Error(5);
+  if (c > static_cast<int64_t>(kMaxString)) throw dos::Error(dos::kIllegalFunctionCall);
   return static_cast<int32_t>(c);
 }
 
@@ -51,7 +51,7 @@ std::string_view Mid(std::string_view s, double start, double n, bool has_n) {
 void MidAssign(char* target, size_t target_len, double start, double n, bool has_n,
                std::string_view replacement) {
   int64_t st = Whole(start, 1);
-  if (st > static_cast<int64_t>(target_len)) throw dos::Error(5);
+  if (st > static_cast<int64_t>(target_len)) throw dos::Error(dos::kIllegalFunctionCall);
   size_t count = replacement.size();
   if (has_n) {
     int64_t c = Whole(n, 0);
@@ -64,7 +64,7 @@ void MidAssign(char* target, size_t target_len, double start, double n, bool has
 
 int32_t Instr(double start, std::string_view s, std::string_view t) {
   int64_t st = Whole(start, 1);
-  if (st > 65535) throw dos::Error(5);
+  if (st > 65535) throw dos::Error(dos::kIllegalFunctionCall);
   if (st > static_cast<int64_t>(s.size())) return 0;
   if (t.empty()) return static_cast<int32_t>(st);
   size_t p = s.find(t, static_cast<size_t>(st - 1));
@@ -74,19 +74,19 @@ int32_t Instr(double start, std::string_view s, std::string_view t) {
 std::string Space(double n) { return std::string(static_cast<size_t>(StringCount(n)), ' '); }
 
 std::string StringOf(double n, int code) {
-  if (code < 0 || code > 255) throw dos::Error(5);
+  if (code < 0 || code > 255) throw dos::Error(dos::kIllegalFunctionCall);
   return std::string(static_cast<size_t>(StringCount(n)), static_cast<char>(code));
 }
 
 std::string StringOf(double n, std::string_view first) {
-  if (first.empty()) throw dos::Error(5);
+  if (first.empty()) throw dos::Error(dos::kIllegalFunctionCall);
   return std::string(static_cast<size_t>(StringCount(n)), first[0]);
 }
 
 void ThrowIllegalCall() { throw dos::Error(5); }
 
 int32_t Asc(std::string_view s) {
-  if (s.empty()) throw dos::Error(5);
+  if (s.empty()) throw dos::Error(dos::kIllegalFunctionCall);
   return static_cast<uint8_t>(s[0]);
 }
 
@@ -140,7 +140,7 @@ std::string Mkd(double v) {
 
 namespace {
 const uint8_t* Bytes(std::string_view s, size_t need) {
-  if (s.size() < need) throw dos::Error(5);
+  if (s.size() < need) throw dos::Error(dos::kIllegalFunctionCall);
   return reinterpret_cast<const uint8_t*>(s.data());
 }
 }  // namespace

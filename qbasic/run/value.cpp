@@ -49,12 +49,12 @@ int32_t RoundToLong(double v) {
 }
 
 double CheckSingle(double v) {
-  if (std::isnan(v) || std::fabs(v) > std::numeric_limits<float>::max()) throw dos::Error(6);
+  if (std::isnan(v) || std::fabs(v) > std::numeric_limits<float>::max()) throw dos::Error(dos::kOverflow);
   return static_cast<double>(static_cast<float>(v));
 }
 
 double CheckDouble(double v) {
-  if (!std::isfinite(v)) throw dos::Error(6);
+  if (!std::isfinite(v)) throw dos::Error(dos::kOverflow);
   return v;
 }
 
@@ -91,6 +91,6 @@ void AssignFixed(uint8_t* dst, size_t len, std::string_view src) {
   if (n < len) std::memset(dst + n, ' ', len - n);
 }
 
-void ThrowStringTooLong() { throw dos::Error(14); }
+void ThrowStringTooLong() { throw dos::Error(dos::kOutOfStringSpace); }
 
 }  // namespace qbasic::rt

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <optional>
 
-#include "qbasic/run/editor_launch.h"
+#include "qbasic/tools/editor_launch.h"
 #include "qbasic/run/interpreter.h"
 #include "run_support.h"
 
@@ -116,7 +116,7 @@ fs::path FakeEditor(const qbtest::TempDir& dir, const std::string& script, const
   return p;
 }
 
-TEST(StartEditor, VisualThenEditorWithItsWordsAndTheStatusComesBack) {
+TEST(StartEditor, VisualThenEditorAndItsStatus) {
   qbtest::TempDir dir;
   fs::path visual_record = dir.path() / "visual.txt";
   fs::path editor_record = dir.path() / "editor.txt";

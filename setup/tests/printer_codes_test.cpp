@@ -27,7 +27,7 @@ struct CodeCase {
 
 class TypedCodes : public ::testing::TestWithParam<CodeCase> {};
 
-TEST_P(TypedCodes, BecomeTheRawCharacters) {
+TEST_P(TypedCodes, Convert) {
   SetupDir dir;
   dir.WriteSettings({SetupRecord::Defaults()});
   const tools::PlayResult play = dir.Play(TypeCodes(GetParam().typed, "\\018"));
@@ -38,7 +38,7 @@ TEST_P(TypedCodes, BecomeTheRawCharacters) {
 using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
-    Conversion, TypedCodes,
+    Codes, TypedCodes,
     ::testing::Values(
         CodeCase{"HelpExample", "\\027\\015", "\x1b\x0f"},
         CodeCase{"OneCode", "\\018", "\x12"},
@@ -87,7 +87,7 @@ struct RangeCase {
 
 class OutOfRange : public ::testing::TestWithParam<RangeCase> {};
 
-TEST_P(OutOfRange, IsRefusedAndNothingIsWritten) {
+TEST_P(OutOfRange, Refused) {
   SetupDir dir;
   dir.WriteSettings({SetupRecord::Defaults()});
   const std::string keys = "7{Enter}{Esc}" + GetParam().typed + "{Enter}";

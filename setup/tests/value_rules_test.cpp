@@ -33,7 +33,7 @@ struct RuleCase {
 
 class AcceptedValue : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(AcceptedValue, IsStoredByTheFieldsRule) {
+TEST_P(AcceptedValue, Stored) {
   SetupDir dir;
   dir.WriteSettings({SetupRecord::Defaults()});
   const tools::PlayResult play = dir.Play(EditKeys(GetParam().field, GetParam().typed));
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"DirectoryEndingInSeparator", 2, "c:\\qb45\\", "C:\\QB45\\"},
         RuleCase{"EmptyDirectoryStaysBlank", 2, "", ""},
         RuleCase{"DirectoryKeepsLeadingBlanks", 1, "  c:\\dos", "  C:\\DOS\\"},
-        RuleCase{"DirectoryFillingTheFieldWithItsSeparator", 2, k24, basic::UCase(k24) + "\\"},
+        RuleCase{"FullDirectoryGetsSeparator", 2, k24, basic::UCase(k24) + "\\"},
         RuleCase{"ProgramDirectory", 10, "/opt/Jex", "/OPT/JEX\\"},
         RuleCase{"LongProgramDirectory", 10, k49, basic::UCase(k49) + "\\"},
         RuleCase{"AuthorWords", 4, "  tHE   print sHOP ", "The   Print Shop"},
@@ -72,7 +72,7 @@ struct TooLongCase {
 
 class DirectoryWithoutRoom : public ::testing::TestWithParam<TooLongCase> {};
 
-TEST_P(DirectoryWithoutRoom, IsRefusedAndEditedAgain) {
+TEST_P(DirectoryWithoutRoom, Refused) {
   SetupDir dir;
   dir.WriteSettings({SetupRecord::Defaults()});
   const std::string typed = std::to_string(GetParam().field) + "{Enter}{Esc}" + GetParam().typed + "{Enter}";
@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Record, FieldPlace,
                          ::testing::Values(PlaceCase{1, 4, 25}, PlaceCase{2, 29, 25}, PlaceCase{3, 54, 8},
                                            PlaceCase{4, 62, 25}, PlaceCase{5, 90, 3}, PlaceCase{6, 87, 3},
                                            PlaceCase{7, 93, 54}, PlaceCase{8, 147, 54}, PlaceCase{9, 201, 1},
-                                           PlaceCase{10, 202, 50}));
+                                           PlaceCase{10, 202, 50}),
+                         [](const auto& i) { return "Field" + std::to_string(i.param.field); });
 
 TEST(CapitalisedWords, Cases) {
   const struct {

@@ -84,7 +84,7 @@ TEST(QuickBasicTools, ShellFromAProgram) {
   EXPECT_TRUE(ScreenHas(sh, "done"));
 }
 
-TEST(QuickBasicTools, AProgramThatRunsItselfBySHELLRunsOutOfMemory) {
+TEST(QuickBasicTools, ShellOfItselfRunsOutOfMemory) {
   // Each copy recurses deep, then runs the next: the nesting ends in error 7, which the
   // program can trap, long before the host's stack is used up.
   Shell sh;

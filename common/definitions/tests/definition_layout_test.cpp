@@ -101,7 +101,7 @@ struct LayoutCase {
 
 class ColumnLayoutTest : public testing::TestWithParam<LayoutCase> {};
 
-TEST_P(ColumnLayoutTest, SpacingLastColumnAndStarts) {
+TEST_P(ColumnLayoutTest, Layout) {
   const LayoutCase& c = GetParam();
   const ColumnLayout l = ComputeColumnLayout(c.print, c.totals, c.fields, c.line_width, c.margin);
   EXPECT_EQ(l.spacing, c.spacing);
@@ -112,7 +112,7 @@ TEST_P(ColumnLayoutTest, SpacingLastColumnAndStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ColumnLayoutTest,
+    Cols, ColumnLayoutTest,
     testing::Values(
         LayoutCase{"ThreeColumnsClampedToFive",
                    {Field("L", "10", ""), Field("L", "20", ""), Field("L", " 8", "")},
@@ -176,6 +176,8 @@ TEST(DefaultPrintList, CutAtTheLastWholeItem) {
   const FormFields wide(5, Field("L", "25", "  "));  // 26 positions each
   const FieldHeadingTable t(wide, HeadingWidthRule::Inquiry);
   EXPECT_EQ(DefaultPrintList(5, &t, kMaxInquiryWidth), "1,2,3");
+  const FormFields with_work = {Field("L", " 5", ""), Field("N", " 4", "0 ", "", "DEFINE"), Field("L", " 5", "")};
+  EXPECT_EQ(DefaultPrintList(3, nullptr, 0, &with_work), "1");
 }
 
 }  // namespace

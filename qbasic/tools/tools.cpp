@@ -9,7 +9,7 @@
 #include "dos/machine.h"
 #include "qbasic/front/front.h"
 #include "qbasic/run/compile.h"
-#include "qbasic/run/editor_launch.h"
+#include "qbasic/tools/editor_launch.h"
 #include "qbasic/run/interpreter.h"
 #include "qbasic/run/linked_program.h"
 #include "qbasic/run/program_loader.h"

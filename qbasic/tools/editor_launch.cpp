@@ -1,6 +1,6 @@
 // Starting the user's editor: the program name comes from the environment, the file is
 // one argument of an argument vector (never a shell command line).
-#include "qbasic/run/editor_launch.h"
+#include "qbasic/tools/editor_launch.h"
 
 #include <fcntl.h>
 #include <signal.h>
