@@ -39,6 +39,11 @@ class FileSystem {
   // pattern ("*.use", "PHONE.*", "?"), without regard to case, in name order.
   std::vector<DirEntry> find(std::string_view pattern, bool directories = false) const;
 
+  // Drive C:'s root: the host directory that "C:\" names (the host's root unless set);
+  // ".." never leaves it. Other drive letters are Error(68) (A:, B:) or Error(76).
+  void set_drive_root(const std::filesystem::path& root);
+  const std::filesystem::path& drive_root() const { return drive_root_; }
+
   const std::filesystem::path& cwd() const { return cwd_; }
   void chdir(std::string_view dos_name);             // Error(kPathNotFound) when missing
   std::string dos_cwd() const;                        // "C:\WORK\DEMO"
@@ -51,6 +56,7 @@ class FileSystem {
  private:
   std::filesystem::path cwd_;
   std::filesystem::path program_dir_;
+  std::filesystem::path drive_root_;
 };
 
 // DOS wildcard match of one name against a pattern, without regard to case.

@@ -205,7 +205,9 @@ struct HeadlessParts {
 
 HeadlessMachine::HeadlessMachine(HeadlessConfig config)
     : Machine(HeadlessParts::Build(config), config.cwd, HeadlessParts::ProgramDir(config)),
-      world_(HeadlessParts::WorldOf(*this)) {}
+      world_(HeadlessParts::WorldOf(*this)) {
+  if (!config.drive_c.empty()) fs.set_drive_root(config.drive_c);
+}
 
 HeadlessMachine::~HeadlessMachine() = default;
 

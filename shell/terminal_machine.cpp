@@ -31,6 +31,7 @@ class ShellTerminalMachine : public dos::Machine {
       : Machine(Parts(session, cwd, options), cwd, program_dir), session_(std::move(session)) {
     session_->attach(screen);
     environment = dos::HostEnvironment();
+    fs.set_drive_root(dos::HostDriveRoot());
   }
   // The interpreter's last screen stays in the terminal, as at a DOS prompt.
   ~ShellTerminalMachine() override { session_->end(true); }

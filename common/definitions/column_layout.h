@@ -18,7 +18,8 @@ struct PrintedColumn {
   int field = 0;          // the item's field number
   bool totalled = false;  // the field number occurs in the total list
   HeadingParts heading;   // from the field's report title
-  int width = 0;          // the greater of PrintedItemWidth(field, totalled) and heading width
+  int width = 0;          // the greater of PrintedItemWidth (with the 2 of a total for a
+                          // totalled numeric item; a text item is never totalled) and heading width
   int start = 0;          // column of the item's data and headings (TAB position, from 1)
   int total_column = 0;   // start + 2 for a totalled numeric item, else 0
 };

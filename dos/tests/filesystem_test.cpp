@@ -83,6 +83,28 @@ TEST(FileSystemDirectory, ChdirDosCwdAndDosForm) {
   EXPECT_EQ(FileSystem("/").dos_cwd(), "C:\\");
 }
 
+TEST(FileSystemDrive, CIsTheDirectoryNamedAndNothingAboveIt) {
+  TempDir t;
+  t.write("drive/Work/x", "");
+  t.write("programs/JEXM", "");
+  FileSystem fs(t.path() / "drive/Work");
+  fs.set_drive_root(t.path() / "drive");
+  fs.set_program_dir(t.path() / "programs");
+  EXPECT_EQ(fs.dos_cwd(), "C:\\WORK");
+  EXPECT_EQ(fs.resolve("C:\\X.LOG"), t.path() / "drive/X.LOG");
+  EXPECT_EQ(fs.resolve("\\..\\..\\X.LOG"), t.path() / "drive/X.LOG");
+  EXPECT_EQ(fs.resolve("..\\..\\..\\work\\X"), t.path() / "drive/Work/x");
+  EXPECT_EQ(fs.resolve("c:x"), t.path() / "drive/Work/x");
+  EXPECT_EQ(ErrorCode([&] { fs.resolve("A:\\X"); }), 68);
+  EXPECT_EQ(ErrorCode([&] { fs.resolve("d:X"); }), 76);
+  // The program directory's host path still reaches the suite's programs.
+  EXPECT_EQ(fs.resolve((t.path() / "programs").string() + "/jexm"), t.path() / "programs/JEXM");
+  fs.chdir("\\");
+  EXPECT_EQ(fs.dos_cwd(), "C:\\");
+  fs.chdir("..");
+  EXPECT_EQ(fs.cwd(), t.path() / "drive");
+}
+
 TEST(FileSystemFiles, RemoveAndRename) {
   TempDir t;
   t.write("one.bak", "1");

@@ -256,7 +256,8 @@ enum class StmtKind : uint8_t {
   MkDir, RmDir, ChDir,  // args[0]
 
   Unavailable,  // a recognised statement this machine cannot do (text = its name):
-                // "Advanced feature unavailable" at run time
+                // "Advanced feature unavailable" at run time; aux 1: a CALL of a SUB
+                // declared with ALIAS (text = the SUB's name)
 
   // Parser output only: the resolver turns these into Nop (or Dim) and never leaves
   // them in a loaded Program.

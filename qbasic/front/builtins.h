@@ -75,9 +75,13 @@ enum class Builtin : uint16_t {
   Err,        // ()                                         -> INTEGER
   Erl,        // ()                                         -> LONG
   // recognised but unavailable here (INP, VARPTR, POINT ...): Expr::text holds the
-  // name; raises "Advanced feature unavailable" at run time      -> INTEGER
+  // name; raises "Advanced feature unavailable" at run time -> INTEGER (STRING when
+  // the name ends in $); Expr::proc = kExternalRoutine marks a call of a FUNCTION
+  // declared with ALIAS (Expr::text its name)
   Unavailable,
 };
+
+inline constexpr uint32_t kExternalRoutine = 1;
 
 // The QuickBASIC spelling of a built-in ("MID$", "LBOUND"), for messages and dumps.
 std::string_view BuiltinName(Builtin fn);

@@ -216,7 +216,8 @@ void Resolver::ResolveBuiltin(Expr& e) {
         if (a.kind == ExprKind::WholeArray) ResolveArrayRef(a);
         else ResolveExpr(a);
       }
-      e.type = TypeRef::Integer();
+      // VARPTR$, MKSMBF$, MKDMBF$, ERDEV$ are strings, so they can be joined to others.
+      e.type = !e.text.empty() && e.text.back() == '$' ? TypeRef::String() : TypeRef::Integer();
       return;
   }
 }

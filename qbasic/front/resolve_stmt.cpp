@@ -343,6 +343,14 @@ void Resolver::ResolveCall(Stmt& s) {
   Expr at;
   at.line = s.line;
   at.col = s.col;
+  if (info != nullptr && info->kind == ProcKind::Sub && info->external && !info->defined) {
+    // A routine from another language's library: the call is an error when it runs.
+    for (Expr& x : s.args) ResolveExpr(x);
+    s.kind = StmtKind::Unavailable;
+    s.aux = 1;
+    s.args.clear();
+    return;
+  }
   if (info == nullptr || info->kind != ProcKind::Sub || !info->defined)
     Fail(at, "Subprogram not defined");
   s.index = info->proc;

@@ -37,6 +37,11 @@ const dos::Cell& ScreenCell(Runtime& rt, int32_t row, int32_t col) {
   return rt.m.screen.active_cell(row, col);
 }
 
+[[noreturn]] void Unavailable(Runtime& rt, const BuiltinArgs& b) {
+  if (b.external) rt.missing_routine = b.text;
+  throw dos::Error(kFeatureUnavailable);
+}
+
 int32_t Peek(Runtime& rt, int32_t address) {
   if (address < 0 || address > 65535) throw dos::Error(5);
   // The BIOS data area is the only memory a program can see; elsewhere PEEK reads 0.
@@ -142,8 +147,8 @@ int32_t BuiltinInt::ival(Runtime& rt) const {
     case Builtin::Ubound: return b_.array.get(rt)->ubound(IntArg(rt, b_, 1, 1));
     case Builtin::Err: return rt.err;
     case Builtin::Erl: return rt.erl;
-    case Builtin::Unavailable: throw dos::Error(kFeatureUnavailable);
-    default: throw dos::Error(dos::kTypeMismatch);
+    case Builtin::Unavailable: Unavailable(rt, b_);
+    default: throw dos::Error(13);
   }
 }
 
@@ -171,8 +176,8 @@ double BuiltinFloat::dval(Runtime& rt) const {
     case Builtin::Log: r = Log(NumArg(rt, b_, 0)); break;
     case Builtin::Rnd: return Has(b_, 0) ? rt.random.rnd(NumArg(rt, b_, 0)) : rt.random.rnd();
     case Builtin::Timer: return CheckSingle(rt.timer());
-    case Builtin::Unavailable: throw dos::Error(kFeatureUnavailable);
-    default: throw dos::Error(dos::kTypeMismatch);
+    case Builtin::Unavailable: Unavailable(rt, b_);
+    default: throw dos::Error(13);
   }
   return kind == Kind::Single ? CheckSingle(r) : CheckDouble(r);
 }
@@ -257,8 +262,8 @@ std::string_view BuiltinString::sval(Runtime& rt, std::string& buf) const {
       buf = size_t(n) <= rt.m.environment.size() ? rt.m.environment[n - 1] : std::string();
       return buf;
     }
-    case Builtin::Unavailable: throw dos::Error(kFeatureUnavailable);
-    default: throw dos::Error(dos::kTypeMismatch);
+    case Builtin::Unavailable: Unavailable(rt, b_);
+    default: throw dos::Error(13);
   }
 }
 
