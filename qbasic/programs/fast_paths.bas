@@ -3,7 +3,7 @@
 ' INTEGER and LONG operators with a literal on either side (overflow, division by zero);
 ' STRING * n variables, elements and members compared in place; s$ = s$ + CHR$(n);
 ' subscripts that are sums read in place (overflow before the bounds); IF, WHILE and
-' UNTIL on comparisons.
+' UNTIL on comparisons; LONG operators whose result is made INTEGER.
 DECLARE FUNCTION Grow$ ()
 DECLARE SUB LocalPaths ()
 TYPE Pair
@@ -72,6 +72,12 @@ DO
   k% = k% + 1
 LOOP UNTIL k% = 9 OR k% > 20
 PRINT n; k%
+PRINT CHR$(big& - 39935); HEX$(big& \ 2 - 20001); STR$(big& - 40001)
+i% = big& \ 2
+i% = big& + 1
+i% = big& * big&
+i% = big& * big& * big&
+PRINT i%
 LocalPaths
 END
 trap:
