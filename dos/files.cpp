@@ -183,14 +183,14 @@ void FileTable::close(int number) {
 }
 
 void FileTable::open_device(DeviceKind device, FileMode mode, int number) {
-  if (number < 1 || number > 255) throw Error(52);
-  if (open_.count(number)) throw Error(55);
+  if (number < 1 || number > 255) throw Error(kBadFileNameOrNumber);
+  if (open_.count(number)) throw Error(kFileAlreadyOpen);
   auto o = std::make_unique<Open>();
   o->mode = mode;
   o->device = device;
   o->host = "/dev/null";
   o->file = std::fopen("/dev/null", mode == FileMode::Input ? "rbe" : "r+be");
-  if (!o->file) throw Error(57);
+  if (!o->file) throw Error(kDeviceIOError);
   open_[number] = std::move(o);
 }
 

@@ -2,6 +2,7 @@
 // beeps, hand-overs, commands and printer output. For tests and the player.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,6 +33,9 @@ struct HeadlessConfig {
                                                        // "|command": a print command per program
   int printer_failures = 0;                            // next N printer writes raise Error(25)
   std::function<void(const std::string&)> on_event;   // each event as it happens
+  // When set (from another thread), the run stops at the next key poll or clock step by
+  // throwing RunStopped.
+  const std::atomic<bool>* stop = nullptr;
   // Runs a command in-process (the command interpreter installs itself here).
   std::function<int(Machine&, const std::string&)> shell;
 };

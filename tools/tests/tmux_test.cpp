@@ -149,6 +149,20 @@ TEST_F(TmuxTest, JexqbLeavesItsScreenAndMessages) {
   EXPECT_EQ(Read("none.err"), "jexqb: NONE.BAS: File not found\n");
 }
 
+// WIDTH 40 shows each cell two terminal columns wide; the terminal shows the visual page,
+// not the page PRINT writes to.
+TEST_F(TmuxTest, FortyColumnsAndTheVisualPage) {
+  Write("W40.BAS", "WIDTH 40\r\nPRINT \"wide\"\r\nSCREEN , , 1, 0\r\nPRINT \"hidden\"\r\n"
+                   "LOCATE 3, 39: SCREEN , , 0, 0: LOCATE 3, 39: PRINT \"ab\";\r\nSLEEP 30\r\n");
+  StartCommand("'" + Program("jexqb") + "' W40.BAS");
+  ASSERT_TRUE(WaitFor([&] { return Capture(false).find("a b") != std::string::npos; })) << Capture(false);
+  const std::vector<std::string> lines = Lines(Capture(false));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "w i d e");
+  EXPECT_EQ(lines[2], std::string(76, ' ') + "a b");
+  EXPECT_EQ(Capture(false).find("hidden"), std::string::npos);
+}
+
 // jexsh's last screen stays too: the prompt, what a command printed, and EXIT.
 TEST_F(TmuxTest, JexshLeavesItsScreen) {
   Write("SAY.BAT", "@ECHO OFF\r\nECHO said by the batch file\r\n");
@@ -192,6 +206,36 @@ TEST_F(TmuxTest, DemoMenuShowsMovesAndQuits) {
   ASSERT_EQ(bytes.size(), 506u);
   EXPECT_EQ(bytes.substr(0, 4), "*   ");
   EXPECT_EQ(bytes.substr(253, 4), std::string("\0\0\x80\x3F", 4));
+}
+
+// The suite in two directories keeps two active names: one mailbox per user once let a
+// name chosen in one directory show (and create its form) in the other.
+TEST_F(TmuxTest, TwoDirectoriesKeepTheirOwnActiveNames) {
+  const std::filesystem::path runtime = dir_.path() / "run";
+  std::filesystem::create_directory(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  for (const char* sub : {"a", "b"}) std::filesystem::create_directory(dir_.path() / sub);
+  auto start = [&](const std::string& sub, const std::string& program) {
+    const std::string line = "cd '" + (dir_.path() / sub).string() + "' && env XDG_RUNTIME_DIR='" +
+                             runtime.string() + "' '" + Program(program) + "'; sleep 60";
+    return Tmux({"new-session", "-d", "-s", "menu", "-x", "80", "-y", "25", line}).status == 0;
+  };
+  auto has = [&](const std::string& text) { return Capture(false).find(text) != std::string::npos; };
+
+  ASSERT_TRUE(start("a", "JEX0"));
+  ASSERT_TRUE(WaitFor([&] { return has("Enter Data Base Name?"); })) << Capture(false);
+  ASSERT_EQ(Tmux({"send-keys", "-t", "menu", "PHONE", "Enter"}).status, 0);
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(dir_.path() / "a" / "PHONE.USE"); }));
+  Tmux({"kill-session", "-t", "menu"});
+
+  ASSERT_TRUE(start("b", "JEXM"));
+  ASSERT_TRUE(WaitFor([&] { return has("Quit JEX"); })) << Capture(false);
+  EXPECT_FALSE(has("Active file")) << Capture(false);
+  Tmux({"kill-session", "-t", "menu"});
+
+  ASSERT_TRUE(start("a", "JEXM"));
+  ASSERT_TRUE(WaitFor([&] { return has("Quit JEX"); })) << Capture(false);
+  EXPECT_TRUE(has("---> Active file: PHONE <---")) << Capture(false);
 }
 
 // On an 8-colour terminal the shadows (blocks in black on black) stay black: they show no
