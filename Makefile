@@ -18,7 +18,9 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD)
 
-demo: build
+# Only what the demo runs is built before the menu starts.
+demo: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target jex_demo
 	sh tools/make-demo.sh $(BUILD)
 
 test: build

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "basic/text.h"
+#include "common/database_name.h"
 
 namespace jex {
 
@@ -20,7 +21,8 @@ std::string ReadActiveName(dos::Machine& m) {
     const uint8_t high = bytes[2 * j + 1];
     if (high == 0 && low != 0) name.push_back(static_cast<char>(low));
   }
-  return name;
+  name = basic::RTrim(name);
+  return IsDatabaseName(name) ? name : std::string();
 }
 
 void WriteActiveName(dos::Machine& m, std::string_view name) {

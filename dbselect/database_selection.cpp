@@ -52,7 +52,7 @@ std::string DatabaseSelection::TakeName() {
     field_ = basic::FixedWidth(result.text, 8);
     const std::string name = basic::LTrim(basic::RTrim(field_));
     if (name.empty() || IsDatabaseName(name)) return name;
-    ShowMessage(m_, kBadDatabaseNameMessage, MessageMode::Tone);
+    ShowMessage(m_, DatabaseNameMessage(name), MessageMode::Tone);
   }
 }
 

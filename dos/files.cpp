@@ -42,6 +42,13 @@ int WriteErrorCode(int err) {
   }
 }
 
+// LOF, LOC and SEEK give LONG values: a host file past 2 GiB is an overflow, not a
+// negative length.
+long AsLong(long long value) {
+  if (value > kMaxRecord) throw Error(kOverflow);
+  return static_cast<long>(value);
+}
+
 }  // namespace
 
 struct FileTable::Open {
@@ -55,6 +62,13 @@ struct FileTable::Open {
   long record = 0;         // random files: the last record read or written
   bool short_get = false;  // random and binary files: the last GET went past the end
   int column = 1;          // output files: the print column
+  long long stream_at = -1;  // where the stream stands after its last write; -1: unknown
+  uint64_t writes_seen = 0;  // the table's write count when this file last read
+  std::vector<uint8_t> record_buf;  // GET reads whole records into this
+
+  // Sequential output is written through the stream's buffer; the other modes may share
+  // their file with another open number and write through at once.
+  bool buffered() const { return mode == FileMode::Output || mode == FileMode::Append; }
 
   ~Open() {
     if (file) std::fclose(file);
@@ -68,6 +82,7 @@ struct FileTable::Open {
 
   // Reads up to n bytes at `at`; returns how many came.
   size_t read_at(long long at, uint8_t* out, size_t n) {
+    stream_at = -1;
     if (fseeko(file, at, SEEK_SET) != 0) return 0;
     size_t got = std::fread(out, 1, n, file);
     std::clearerr(file);
@@ -76,11 +91,22 @@ struct FileTable::Open {
 
   void write_at(long long at, const uint8_t* in, size_t n) {
     errno = 0;
-    if (fseeko(file, at, SEEK_SET) != 0 || std::fwrite(in, 1, n, file) != n || std::fflush(file) != 0) {
+    bool placed = at == stream_at || fseeko(file, at, SEEK_SET) == 0;
+    stream_at = -1;
+    if (!placed || std::fwrite(in, 1, n, file) != n || (!buffered() && std::fflush(file) != 0)) {
       int err = errno;
       std::clearerr(file);
       throw Error(WriteErrorCode(err));
     }
+    stream_at = at + static_cast<long long>(n);
+  }
+
+  // Writes out what the stream holds; false (errno set) when that failed.
+  bool flush() {
+    errno = 0;
+    if (std::fflush(file) == 0) return true;
+    std::clearerr(file);
+    return false;
   }
 
   int peek_at(long long at) {
@@ -146,11 +172,25 @@ void FileTable::open(std::string_view dos_name, FileMode mode, int number, int r
   open_[number] = std::move(o);
 }
 
-void FileTable::close(int number) { open_.erase(number); }
+void FileTable::close(int number) {
+  auto it = open_.find(number);
+  if (it == open_.end()) return;
+  bool written = it->second->flush();
+  int err = errno;
+  open_.erase(it);
+  if (!written) throw Error(WriteErrorCode(err));
+}
 
 void FileTable::close_all() { open_.clear(); }
 
-FileTable::SetAside::SetAside(FileTable& table) : table_(table) { saved_.swap(table_.open_); }
+void FileTable::flush() {
+  for (auto& [n, o] : open_) o->flush();
+}
+
+FileTable::SetAside::SetAside(FileTable& table) : table_(table) {
+  table_.flush();
+  saved_.swap(table_.open_);
+}
 
 FileTable::SetAside::~SetAside() {
   table_.open_.clear();
@@ -190,14 +230,26 @@ void FileTable::get(int number, long recno, std::span<uint8_t> buffer) {
     at = recno == 0 ? o.pos : recno - 1;
     o.pos = at + static_cast<long long>(buffer.size());
   }
-  size_t got = o.read_at(at, buffer.data(), buffer.size());
-  std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(got), buffer.end(), 0);
-  o.short_get = got < buffer.size() || (o.mode == FileMode::Random && at + o.record_length > o.size());
+  // Another open number of the file may have written since this one read: what the
+  // stream holds ahead is dropped.
+  if (o.writes_seen != writes_) {
+    o.flush();
+    o.writes_seen = writes_;
+  }
+  // A record is read whole: it is short when the file ends inside it.
+  size_t want = o.mode == FileMode::Random ? static_cast<size_t>(o.record_length) : buffer.size();
+  o.record_buf.resize(want);
+  size_t got = o.read_at(at, o.record_buf.data(), want);
+  size_t used = std::min(got, buffer.size());
+  std::copy_n(o.record_buf.begin(), used, buffer.begin());
+  std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(used), buffer.end(), 0);
+  o.short_get = got < want;
 }
 
 void FileTable::put(int number, long recno, std::span<const uint8_t> buffer) {
   Open& o = get_open(number);
   if (o.mode != FileMode::Random && o.mode != FileMode::Binary) throw Error(kBadFileMode);
+  ++writes_;
   if (recno < 0 || recno > kMaxRecord) throw Error(kBadRecordNumber);
   if (o.mode == FileMode::Random) {
     if (buffer.size() > static_cast<size_t>(o.record_length)) throw Error(kBadRecordLength);
@@ -216,7 +268,7 @@ void FileTable::put(int number, long recno, std::span<const uint8_t> buffer) {
   }
 }
 
-long FileTable::lof(int number) const { return static_cast<long>(get_open(number).size()); }
+long FileTable::lof(int number) const { return AsLong(get_open(number).size()); }
 
 bool FileTable::eof(int number) {
   Open& o = get_open(number);
@@ -232,15 +284,15 @@ long FileTable::loc(int number) const {
   const Open& o = get_open(number);
   switch (o.mode) {
     case FileMode::Random: return o.record;
-    case FileMode::Binary: return static_cast<long>(o.pos);
-    default: return static_cast<long>(o.pos / 128);
+    case FileMode::Binary: return AsLong(o.pos);
+    default: return AsLong(o.pos / 128);
   }
 }
 
 long FileTable::seek(int number) const {
   const Open& o = get_open(number);
-  if (o.mode == FileMode::Random) return o.record + 1;
-  return static_cast<long>(o.pos + 1);
+  if (o.mode == FileMode::Random) return AsLong(o.record + 1LL);
+  return AsLong(o.pos + 1);
 }
 
 void FileTable::seek(int number, long position) {
@@ -258,6 +310,7 @@ void FileTable::seek(int number, long position) {
 void FileTable::write(int number, std::string_view bytes) {
   Open& o = get_open(number);
   if (o.mode == FileMode::Input || o.mode == FileMode::Random) throw Error(kBadFileMode);
+  ++writes_;
   o.write_at(o.pos, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   o.pos += static_cast<long long>(bytes.size());
   for (char c : bytes) {

@@ -25,8 +25,12 @@ class FileTable {
   // file; Input of a missing file is Error(kFileNotFound); an open number Error(kFileAlreadyOpen); number outside
   // 1..255 Error(kBadFileNameOrNumber).
   void open(std::string_view dos_name, FileMode mode, int number, int record_length = 128);
-  void close(int number);   // closing a number that is not open does nothing
+  // Closing a number that is not open does nothing; a failed write of what sequential
+  // output still held is its error after the file is closed. close_all reports nothing.
+  void close(int number);
   void close_all();
+  // Writes out what sequential output files hold (before another program may read them).
+  void flush();
   bool is_open(int number) const;
   int free_file() const;    // FREEFILE: the lowest unused number
   FileMode mode(int number) const;
@@ -74,6 +78,7 @@ class FileTable {
  private:
   Open& get_open(int number) const;
   FileSystem& fs_;
+  uint64_t writes_ = 0;  // PUTs and PRINT #s so far, for GET to see others' writes
   std::map<int, std::unique_ptr<Open>> open_;
 };
 

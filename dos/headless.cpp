@@ -28,8 +28,9 @@ struct HeadlessState {
   explicit HeadlessState(const HeadlessConfig& c)
       : clock(c.clock),
         script(ParseKeyScript(c.keys)),
-        printer_file(c.printer_file.empty() ? std::filesystem::absolute(c.cwd) / "LPT1.PRN"
-                                            : std::filesystem::absolute(c.printer_file)),
+        printer_file(c.printer_file.empty()                    ? std::filesystem::absolute(c.cwd) / "LPT1.PRN"
+                     : c.printer_file.native().starts_with('|') ? c.printer_file
+                                                                : std::filesystem::absolute(c.printer_file)),
         printer_failures(c.printer_failures),
         on_event(c.on_event),
         shell(c.shell) {}
@@ -87,6 +88,19 @@ class ScriptKeyboard : public Keyboard {
 
   bool exhausted() const override { return w_->next >= w_->script.size(); }
 
+  // The keys of the script up to its next wait are typed already: they wait in the buffer.
+  std::vector<std::string> waiting() override {
+    std::vector<std::string> keys;
+    if (w_->waiting) return keys;
+    for (size_t i = w_->next; i < w_->script.size() && w_->script[i].wait_seconds <= 0; ++i)
+      if (!w_->script[i].key.empty()) keys.push_back(w_->script[i].key);
+    return keys;
+  }
+  void discard_waiting() override {
+    if (w_->waiting) return;
+    while (w_->next < w_->script.size() && w_->script[w_->next].wait_seconds <= 0) ++w_->next;
+  }
+
   std::shared_ptr<HeadlessState> w_;
 };
 
@@ -95,6 +109,7 @@ class ScriptClock : public Clock {
   explicit ScriptClock(std::shared_ptr<HeadlessState> w) : w_(std::move(w)) {}
   DateTime now() const override { return w_->clock.now(); }
   void wait(double seconds) override { w_->clock.wait(seconds); }
+  void worked(uint64_t statements) override { w_->clock.worked(statements); }
 
  private:
   std::shared_ptr<HeadlessState> w_;
@@ -130,14 +145,21 @@ class FilePrinter : public Printer {
       --w_->printer_failures;
       throw Error(kDeviceFault);
     }
-    // Opened for each write, as the device is: a named pipe with no reader is a device
-    // fault at once rather than a wait for ever, and one whose reader left is an error,
-    // not a SIGPIPE.
+    // A file or named pipe is opened for each write, as the device is: a named pipe with
+    // no reader is a device fault at once rather than a wait for ever, and one whose reader
+    // left is an error, not a SIGPIPE. A print command runs for the whole job.
+    if (w_->printer_file.native().starts_with('|')) {
+      if (!job_) job_ = std::make_unique<DevicePrinter>(w_->printer_file);
+      job_->write(bytes);
+      return;
+    }
     DevicePrinter(w_->printer_file).write(bytes);
   }
+  void end_job() override { job_.reset(); }
 
  private:
   std::shared_ptr<HeadlessState> w_;
+  std::unique_ptr<DevicePrinter> job_;  // the print command of this program run
 };
 
 class InProcessLauncher : public Launcher {

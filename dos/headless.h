@@ -27,7 +27,8 @@ struct HeadlessConfig {
   std::string clock = "1995-07-03 14:05:09";          // virtual clock start
   std::filesystem::path cwd = std::filesystem::current_path();
   std::filesystem::path program_dir;                   // default: cwd
-  std::filesystem::path printer_file;                  // default: cwd / "LPT1.PRN"; appended to
+  std::filesystem::path printer_file;                  // default: cwd / "LPT1.PRN"; appended to;
+                                                       // "|command": a print command per program
   int printer_failures = 0;                            // next N printer writes raise Error(kDeviceFault)
   std::function<void(const std::string&)> on_event;   // each event as it happens
   // Runs a command in-process (the command interpreter installs itself here).

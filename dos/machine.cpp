@@ -21,12 +21,14 @@ Machine::Machine(Services services, std::filesystem::path cwd, std::filesystem::
     : owned_(std::move(services)),
       fs(std::move(cwd)),
       files(fs),
+      locks(fs),
       keyboard(Need(owned_.keyboard)),
       clock(Need(owned_.clock)),
       speaker(Need(owned_.speaker)),
       mailbox(Need(owned_.mailbox)),
       launcher(Need(owned_.launcher)),
-      printer(Need(owned_.printer)) {
+      printer(Need(owned_.printer)),
+      bios(clock, keyboard, screen, mailbox) {
   if (!program_dir.empty()) fs.set_program_dir(std::move(program_dir));
 }
 

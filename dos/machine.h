@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/bios_area.h"
 #include "dos/error.h"
+#include "dos/file_locks.h"
 #include "dos/files.h"
 #include "dos/filesystem.h"
 #include "dos/screen.h"
@@ -45,12 +47,14 @@ class Machine {
   Screen screen;
   FileSystem fs;
   FileTable files;
+  FileLocks locks;  // the definition files this machine's running programs hold
   Keyboard& keyboard;
   Clock& clock;
   Speaker& speaker;
   Mailbox& mailbox;
   Launcher& launcher;
   Printer& printer;
+  BiosArea bios;  // segment &H40 as PEEK and POKE see it
   std::string command_line;  // what the started program was given
   // Commands running in-process, one inside another (a program run by a command runs a
   // command itself); the command interpreter counts them and refuses one too deep.

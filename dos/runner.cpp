@@ -34,6 +34,7 @@ RunResult Untrapped(Machine& m, int code) {
 RunResult RunOne(Machine& m, const ProgramFn& program) {
   RunResult r;
   r.programs = 1;
+  const size_t locks_before = m.locks.held();
   try {
     try {
       program(m);
@@ -55,6 +56,8 @@ RunResult RunOne(Machine& m, const ProgramFn& program) {
     r.programs = 1;
   }
   m.files.close_all();
+  m.locks.release_from(locks_before);
+  m.printer.end_job();
   return r;
 }
 

@@ -30,11 +30,12 @@ struct RunResult {
 // programs. A hand-over is resolved through the machine's `resolver`, then `resolve`. A
 // hand-over to a path neither knows raises Error(kFileNotFound) in the handing program's place and
 // ends the chain with status 1. Every event goes to Machine::record; files are closed
-// after each program, and the screen is handed on as Screen::start_program() says.
+// and file locks released after each program, and the screen is handed on as Screen::start_program() says.
 RunResult RunChain(Machine& m, ProgramFn first, const ProgramResolver& resolve, int max_programs = 100);
 
 // Runs one program; an untrapped error is printed as the run time prints it. A hand-over
-// is not followed: it comes back in `hand_over`.
+// is not followed: it comes back in `hand_over`. The program's files are closed and its
+// print job ended after it.
 RunResult RunOne(Machine& m, const ProgramFn& program);
 
 // Writes the run time's message for an untrapped error to the screen: the current line

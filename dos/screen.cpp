@@ -68,6 +68,45 @@ void Screen::print_char(uint8_t ch) {
   ++version_;
 }
 
+void Screen::control(uint8_t ch) {
+  // Cursor moves act on the cursor's cell; a pending wrap is given up first.
+  auto settle = [this] { pending_ = false; };
+  switch (ch) {
+    case 9:
+      do print_char(' ');
+      while (!pending_ && col_ % 8 != 1);
+      break;
+    case 10:
+    case 13: newline(); break;
+    case 11:
+      settle();
+      row_ = top_;
+      col_ = 1;
+      break;
+    case 12: cls(); break;
+    case 28:
+      settle();
+      if (col_ < kCols) ++col_;
+      else if (row_ < bottom_) row_++, col_ = 1;
+      break;
+    case 29:
+      settle();
+      if (col_ > 1) --col_;
+      else if (row_ > top_) row_--, col_ = kCols;
+      break;
+    case 30:
+      settle();
+      if (row_ > top_) --row_;
+      break;
+    case 31:
+      settle();
+      if (row_ < bottom_) ++row_;
+      break;
+    default: break;
+  }
+  ++version_;
+}
+
 void Screen::newline() {
   // A pending wrap and the line end are one move: a full line is not followed by a blank one.
   pending_ = false;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace dos {
 
@@ -21,6 +22,14 @@ class Screen {
   static constexpr int kCols = 80;
 
   Screen();
+
+  // Video pages of SCREEN 0.
+  static constexpr int kPages = 8;
+  // The text mode's columns.
+  int cols() const { return kCols; }
+  // The page shown and the cursor position (row, column) a page keeps.
+  int visual_page() const { return 0; }
+  std::pair<int, int> cursor_of(int page) const { return page == 0 ? std::pair{row_, col_} : std::pair{1, 1}; }
 
   // Cells, 1-based row and column. put() writes one cell without moving the cursor.
   const Cell& cell(int row, int col) const;
@@ -52,6 +61,13 @@ class Screen {
   // scrolling the text window when the cursor is on its last row.
   void print(std::string_view bytes);
   void print_char(uint8_t ch);
+  // The screen device's control characters, as PRINT acts on them: 9 (blanks to the next
+  // tab stop, every 8 columns), 10 and 13 (a line end), 11 (the window's top row, column
+  // 1), 12 (CLS), 28 to 31 (cursor right, left, up, down, within the text window).
+  // is_control() tells which bytes these are (7, the bell, is the caller's: a speaker
+  // event); every other byte is a glyph.
+  static bool is_control(uint8_t ch) { return ch < 32 && ((1u << ch) & kControlMask); }
+  void control(uint8_t ch);
   // A line end: to column 1 of the next row; on the window's last row the window scrolls.
   // On row 25 outside the window it stays on row 25 (nothing scrolls).
   void newline();
@@ -85,6 +101,8 @@ class Screen {
   uint64_t version() const { return version_; }
 
  private:
+  static constexpr uint32_t kControlMask = (1u << 7) | (1u << 9) | (1u << 10) | (1u << 11) | (1u << 12) |
+                                           (1u << 13) | (0xFu << 28);
   // The text window back to rows 1..24, with no wrap pending.
   void whole_window();
   std::array<std::array<Cell, kCols>, kRows> cells_;

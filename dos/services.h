@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dos {
 
@@ -21,6 +22,10 @@ class Keyboard {
   virtual bool exhausted() const { return false; }
   // Blocks until a key comes, by polling inkey().
   std::string wait_key();
+  // The keys typed and not yet read, oldest first (the BIOS type-ahead buffer); reading
+  // them does not take them. discard_waiting() throws them away.
+  virtual std::vector<std::string> waiting() { return {}; }
+  virtual void discard_waiting() {}
 };
 
 // The INKEY$ string of an extended key: byte 0, then the scan code.
@@ -40,6 +45,9 @@ class Clock {
   double timer() const;
   // Waits (SLEEP, delays); the headless clock just moves on.
   virtual void wait(double seconds) = 0;
+  // A program ran this many more statements: the headless clock moves on with the work
+  // (so busy loops that time themselves see time pass); a real clock needs no telling.
+  virtual void worked(uint64_t statements) { (void)statements; }
   // "mm-dd-yyyy" and "hh:mm:ss", as DATE$ and TIME$ give them.
   std::string date_text() const;
   std::string time_text() const;
@@ -61,11 +69,14 @@ class Mailbox {
   virtual void write(const std::array<uint8_t, 16>& bytes) = 0;
 };
 
-// LPT1. write() raises Error(kDeviceFault) when the printer cannot take the bytes.
+// LPT1. write() raises Error(kDeviceFault) when the printer cannot take the bytes. end_job() marks
+// the end of a program's printing (it ended or handed over): a print command started for
+// the program gets the end of its input there.
 class Printer {
  public:
   virtual ~Printer() = default;
   virtual void write(std::string_view bytes) = 0;
+  virtual void end_job() {}
 };
 
 class Machine;

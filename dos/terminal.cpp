@@ -60,7 +60,7 @@ class TerminalMachine : public Machine {
     s.keyboard = std::make_unique<TerminalKeyboard>(session);
     s.clock = std::make_unique<TerminalClock>(session);
     s.speaker = std::make_unique<TerminalSpeaker>(session);
-    s.mailbox = std::make_unique<FileMailbox>(RuntimeDirectory());
+    s.mailbox = std::make_unique<FileMailbox>(RuntimeDirectory(), MailboxFileName(cwd));
     s.launcher = std::make_unique<TerminalLauncher>(session, program_dir);
     s.printer = std::make_unique<DevicePrinter>(PrinterPath(cwd));
     return s;
@@ -92,6 +92,14 @@ class TerminalMachine : public Machine {
 }  // namespace
 
 std::unique_ptr<Machine> MakeTerminalMachine(int argc, char** argv) {
+  // A mailbox that another user could read or change is not used, and without one the
+  // programs cannot hand the active name on: say so and stop.
+  const std::string problem = RuntimeDirectoryProblem(RuntimeDirectory());
+  if (!problem.empty()) {
+    std::fprintf(stderr, "jexforge: %s\nRemove it, or set XDG_RUNTIME_DIR to a directory of your own.\n",
+                 problem.c_str());
+    std::exit(1);
+  }
   std::shared_ptr<TerminalSession> session;
   try {
     session = std::make_shared<TerminalSession>();
@@ -109,7 +117,7 @@ std::unique_ptr<Machine> MakeTerminalMachine(int argc, char** argv) {
   return m;
 }
 
-int RunTerminal(int argc, char** argv, const ProgramFn& program) {
+int RunTerminal(int argc, char** argv, const ProgramFn& program, KeepScreen keep) {
   std::unique_ptr<Machine> m = MakeTerminalMachine(argc, argv);
   auto& tm = static_cast<TerminalMachine&>(*m);
   ProgramFn current = program;
@@ -125,7 +133,7 @@ int RunTerminal(int argc, char** argv, const ProgramFn& program) {
         r.error = kFileNotFound;
       }
       m->present();
-      tm.session().end();
+      tm.session().end(keep == KeepScreen::kAlways || r.error != 0);
       if (r.error) {
         std::fprintf(stderr, "%s\n", ErrorMessage(r.error).c_str());
         return 1;
@@ -133,7 +141,7 @@ int RunTerminal(int argc, char** argv, const ProgramFn& program) {
       return r.status;
     }
   } catch (const std::exception& e) {
-    tm.session().end();
+    tm.session().end(true);
     std::fprintf(stderr, "jexforge: %s\n", e.what());
     return 1;
   }

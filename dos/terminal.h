@@ -20,7 +20,9 @@ std::unique_ptr<Machine> MakeTerminalMachine(int argc, char** argv);
 // program takes the screen over without clearing it. A path that is no executable file
 // goes to the machine's resolver (in-process programs), else it is Error(kFileNotFound). An untrapped
 // error is printed on the screen and, after the full screen ends, on stderr; status 1.
+// When the last program ends, its screen's text stays in the terminal as `keep` says.
 // Returns the process exit status.
-int RunTerminal(int argc, char** argv, const ProgramFn& program);
+enum class KeepScreen { kOnError, kAlways };
+int RunTerminal(int argc, char** argv, const ProgramFn& program, KeepScreen keep = KeepScreen::kOnError);
 
 }  // namespace dos

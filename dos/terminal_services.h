@@ -13,10 +13,25 @@ namespace dos {
 class TerminalKeyboard : public Keyboard {
  public:
   explicit TerminalKeyboard(std::shared_ptr<TerminalSession> s) : session_(std::move(s)) {}
-  std::string inkey() override { return session_->poll(); }
+  std::string inkey() override {
+    if (ahead_.empty()) return session_->poll();
+    std::string k = ahead_.front();
+    ahead_.erase(ahead_.begin());
+    return k;
+  }
+  // The keys the terminal has for us now, read ahead and kept in order.
+  std::vector<std::string> waiting() override {
+    for (std::string k = session_->poll(); !k.empty() && ahead_.size() < 16; k = session_->poll()) ahead_.push_back(k);
+    return ahead_;
+  }
+  void discard_waiting() override {
+    waiting();
+    ahead_.clear();
+  }
 
  private:
   std::shared_ptr<TerminalSession> session_;
+  std::vector<std::string> ahead_;  // keys read by waiting() and not yet taken
 };
 
 // Real time; a wait shows the screen first.

@@ -15,6 +15,7 @@
 
 #include "dos/cp437.h"
 #include "dos/host_services.h"
+#include "dos/screen_text.h"
 #include "dos/terminal_keys.h"
 
 namespace dos {
@@ -54,9 +55,26 @@ void InstallSignalHandlers() {
   }
 }
 
-void AppendCap(const char* name) {
+// Set while a program lends the terminal to a child: the child's end leaves no text.
+constexpr const char* kLentVariable = "JEXFORGE_LENT";
+
+const char* Cap(const char* name) {
   char* cap = tigetstr(name);
-  if (!cap || cap == reinterpret_cast<char*>(-1)) return;
+  return !cap || cap == reinterpret_cast<char*>(-1) ? nullptr : cap;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+void AppendRestore(std::string_view bytes) {
+  size_t n = bytes.size();
+  if (g_restore.length + n >= sizeof g_restore.text) return;
+  std::memcpy(g_restore.text + g_restore.length, bytes.data(), n);
+  g_restore.length += n;
+}
+
+void AppendCap(const char* name) {
+  const char* cap = Cap(name);
+  if (!cap) return;
   size_t n = std::strlen(cap);
   if (g_restore.length + n >= sizeof g_restore.text) return;
   std::memcpy(g_restore.text + g_restore.length, cap, n);
@@ -70,6 +88,28 @@ void UseUtf8() {
 }
 
 }  // namespace
+
+CursorShapes CursorShapesFor(const char* term, const char* ss, const char* se) {
+  // Blinking underline and blinking block, as the PC shows them.
+  constexpr int kUnderline = 3, kBlock = 1;
+  CursorShapes shapes;
+  if (ss) {
+    const char* underline = tiparm(ss, kUnderline);
+    if (underline) shapes.underline = underline;
+    const char* block = tiparm(ss, kBlock);
+    if (block) shapes.block = block;
+    shapes.restore = se ? se : "\x1b[0 q";
+    if (!shapes.block.empty()) return shapes;
+    shapes = {};
+  }
+  const std::string_view name = term ? term : "";
+  if (name == "linux" || StartsWith(name, "linux-")) return {"\x1b[?2c", "\x1b[?6c", "\x1b[?0c"};
+  for (std::string_view family : {"xterm", "tmux", "screen", "rxvt", "vte", "gnome", "konsole", "alacritty",
+                                  "foot", "kitty", "st-", "wezterm", "contour"})
+    if (StartsWith(name, family))
+      return {"\x1b[" + std::to_string(kUnderline) + " q", "\x1b[" + std::to_string(kBlock) + " q", "\x1b[0 q"};
+  return shapes;
+}
 
 TerminalSession::TerminalSession() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
@@ -98,8 +138,11 @@ TerminalSession::TerminalSession() {
     end();
     throw std::runtime_error(msg);
   }
+  lent_ = std::getenv(kLentVariable) != nullptr;
+  shapes_ = CursorShapesFor(term, Cap("Ss"), Cap("Se"));
   AppendCap("sgr0");
   AppendCap("cnorm");
+  AppendRestore(shapes_.restore);
   AppendCap("rmcup");
   g_restore.armed = 1;
 
@@ -123,7 +166,8 @@ TerminalSession::TerminalSession() {
   }
   // Coming from a hand-over: curses takes the screen the last program left as it is, so
   // the terminal is not cleared between programs.
-  if (!handed.empty() && handed != "-") {
+  // Only a screen file the suite wrote in its own runtime directory is read and deleted.
+  if (!handed.empty() && IsHandOverScreenFile(handed)) {
     if (scr_init(handed.c_str()) == OK) {
       clearok(stdscr, FALSE);
       clearok(newscr, FALSE);
@@ -176,8 +220,10 @@ void TerminalSession::present() {
         drawn_[r][c] = cell;
       }
     }
-  // A tall cursor (insert mode's block) shows as the terminal's very visible one.
-  int mode = !screen.cursor_visible() ? 0 : screen.cursor_stop() - screen.cursor_start() >= 3 ? 2 : 1;
+  // A tall cursor (insert mode's block) shows as a block, a short one as an underline; a
+  // terminal that cannot set the shape shows the block as its very visible cursor.
+  const bool block = screen.cursor_stop() - screen.cursor_start() >= 3;
+  int mode = !screen.cursor_visible() ? 0 : block && !shapes_.known() ? 2 : 1;
   if (mode != cursor_mode_) {
     curs_set(mode);
     cursor_mode_ = mode;
@@ -185,6 +231,7 @@ void TerminalSession::present() {
   wmove(stdscr, screen.row() - 1, screen.col() - 1);
   wnoutrefresh(stdscr);
   doupdate();
+  if (mode != 0) set_cursor_shape(block);
   all_dirty_ = false;
   drawn_version_ = screen.version();
 }
@@ -232,6 +279,21 @@ std::string TerminalSession::after_escape() {
   return InkeyFromEscape(sequence);
 }
 
+void TerminalSession::set_cursor_shape(bool block) {
+  if (!shapes_.known() || shape_ == (block ? 1 : 0)) return;
+  // putp writes through stdio, not through the buffer doupdate() flushes.
+  putp((block ? shapes_.block : shapes_.underline).c_str());
+  std::fflush(stdout);
+  shape_ = block ? 1 : 0;
+}
+
+void TerminalSession::restore_cursor_shape() {
+  if (shape_ < 0) return;
+  putp(shapes_.restore.c_str());
+  std::fflush(stdout);
+  shape_ = -1;
+}
+
 void TerminalSession::beep() {
   if (active_) ::beep();
 }
@@ -239,6 +301,7 @@ void TerminalSession::beep() {
 void TerminalSession::suspend() {
   if (!active_) return;
   present();
+  restore_cursor_shape();
   def_prog_mode();
   endwin();
   g_restore.armed = 0;
@@ -261,7 +324,9 @@ void TerminalSession::lend(const std::function<void()>& child) {
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGINT, &ignore, &old_int);
   sigaction(SIGQUIT, &ignore, &old_quit);
+  if (!lent_) setenv(kLentVariable, "1", 1);
   child();
+  if (!lent_) unsetenv(kLentVariable);
   sigaction(SIGINT, &old_int, nullptr);
   sigaction(SIGQUIT, &old_quit, nullptr);
   resume();
@@ -290,11 +355,17 @@ void TerminalSession::cancel_exec() {
   g_restore.armed = 1;
 }
 
-void TerminalSession::end() {
+void TerminalSession::end(bool keep_screen) {
   if (!active_) return;
+  restore_cursor_shape();
   endwin();
   active_ = false;
   g_restore.armed = 0;
+  if (keep_screen && screen_ && !lent_) {
+    const std::string text = ScreenText(*screen_);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+  }
 }
 
 }  // namespace dos

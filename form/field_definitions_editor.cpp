@@ -113,6 +113,9 @@ FieldDefinitionsEditor::Next FieldDefinitionsEditor::PromptField() {
   if (upper == "AUTO") {
     auto_.Start();
     entered = "10";
+    // The field shows the prompt number from now on, as the next ones are offered.
+    m_.screen.locate(FieldRow(1), kFieldValueColumn);
+    m_.screen.print(auto_.KeyText());
   }
   const std::optional<std::string> key = PromptNumberKey(entered);
   if (!key) {

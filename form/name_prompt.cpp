@@ -85,7 +85,7 @@ std::string AskDatabaseName(dos::Machine& m, FieldEditContext& context, const st
       continue;
     }
     if (!name.empty() && !IsDatabaseName(name)) {
-      ShowMessage(m, kBadDatabaseNameMessage, MessageMode::Tone, kShowFieldMessage);
+      ShowMessage(m, DatabaseNameMessage(name), MessageMode::Tone, kShowFieldMessage);
       continue;
     }
     screen.cls();

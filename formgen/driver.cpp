@@ -9,6 +9,7 @@
 #include "common/error_tone.h"
 #include "common/error_trap.h"
 #include "common/popup_box.h"
+#include "common/reserved_name.h"
 #include "common/title_box.h"
 #include "common/records/form_file.h"
 #include "dos/extended_keys.h"
@@ -113,9 +114,13 @@ void FormGenerator::Refuse(std::string_view title, std::string_view line1, std::
 // Extensions that would make the source or the new program's data file overwrite another
 // file of the data base are refused before anything is opened.
 bool FormGenerator::ExtensionsAccepted() {
-  const std::optional<std::string> problem = ExtensionProblem(settings_, names_.DB);
+  std::optional<std::string> problem = ExtensionProblem(settings_, names_.DB);
+  // The new program's data file counts with the outputs: it must not hit the suite's files.
+  const std::string outputs[] = {names_.source, names_.batch, names_.merge, names_.data};
+  const std::string kept[] = {names_.form, names_.include};
+  if (!problem) problem = OutputNamesProblem(outputs, kept);
   if (!problem) return true;
-  Refuse(" JEX - Setup Error ", *problem, "Change it in the system setup, then make the program again.",
+  Refuse("JEX - Setup Error", *problem, "Change it in the system setup, then make the program again.",
          "Press <Enter> to exit.");
   return false;
 }

@@ -158,6 +158,13 @@ void Session::run_in_process(dos::ProgramFn program, const std::string& command_
   dos::RunResult result = dos::RunChain(
       m_, std::move(program), [this](dos::Machine&, const std::string& path) { return resolve_hand_over(path); });
   if (result.keys_exhausted) throw dos::KeysExhausted{true};
+  if (result.stopped_at_limit) {
+    // Programs that only ever start each other end here, and say so.
+    constexpr int kOutOfMemory = 7;
+    dos::ReportUntrappedError(m_, kOutOfMemory);
+    m_.record("error 7 " + dos::ErrorMessage(kOutOfMemory));
+    result.status = 1;
+  }
   status_ = result.status;
 }
 

@@ -32,7 +32,8 @@ class ShellTerminalMachine : public dos::Machine {
     session_->attach(screen);
     environment = dos::HostEnvironment();
   }
-  ~ShellTerminalMachine() override { session_->end(); }
+  // The interpreter's last screen stays in the terminal, as at a DOS prompt.
+  ~ShellTerminalMachine() override { session_->end(true); }
   void present() override { session_->present(); }
   void lend_terminal(const std::function<void()>& child) override { session_->lend(child); }
 

@@ -3,7 +3,8 @@
 # Usage: make-demo.sh BUILD [DIR]   (DIR defaults to BUILD/demo)
 # A new directory gets a JEXS.DAT holding the default settings record with a blank
 # program directory, so the menu takes the programs from its own directory; an existing
-# JEXS.DAT (with the user's settings and remembered option) is kept.
+# JEXS.DAT (with the user's settings and remembered option) is kept. However the suite
+# ends, the demo has run: its status is reported, not passed on to make.
 set -eu
 build=${1:-build}
 demo=${2:-$build/demo}
@@ -16,4 +17,9 @@ if [ ! -e "$demo/JEXS.DAT" ]; then
     '*' 'C:\DOS\' '' '' '' 'Q&Z' 'DAT' '' '' '' '' '' >"$demo/JEXS.DAT"
 fi
 cd "$demo"
-exec "$programs/JEXM"
+status=0
+"$programs/JEXM" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "make-demo: the suite ended with status $status." >&2
+fi
+exit 0

@@ -2,8 +2,10 @@
 // what the screen and the event log show at the end.
 #include "tools/player.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/active_name.h"
@@ -17,11 +19,12 @@ namespace {
 
 using MailboxBytes = std::array<uint8_t, 16>;
 
-// The saved mailbox is an ordinary file or none; anything else there (a directory, a named
-// pipe that would wait for its other end) is left alone.
+// The saved mailbox is an ordinary file or none; anything else there (a symbolic link that
+// would lead the bytes elsewhere, a directory, a named pipe that would wait for its other
+// end) is left alone.
 bool UsableMailboxFile(const std::filesystem::path& file) {
   std::error_code ec;
-  const std::filesystem::file_status st = std::filesystem::status(file, ec);
+  const std::filesystem::file_status st = std::filesystem::symlink_status(file, ec);
   return !std::filesystem::exists(st) || std::filesystem::is_regular_file(st);
 }
 
@@ -29,17 +32,22 @@ bool UsableMailboxFile(const std::filesystem::path& file) {
 MailboxBytes LoadMailbox(const std::filesystem::path& file) {
   MailboxBytes bytes{};
   if (!UsableMailboxFile(file)) return bytes;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return bytes;
-  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (data.size() == bytes.size()) std::copy(data.begin(), data.end(), bytes.begin());
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  char data[17];
+  const ssize_t n = ::read(fd, data, sizeof data);
+  ::close(fd);
+  if (n == static_cast<ssize_t>(bytes.size())) std::copy(data, data + n, bytes.begin());
   return bytes;
 }
 
 void SaveMailbox(const std::filesystem::path& file, const MailboxBytes& bytes) {
   if (!UsableMailboxFile(file)) return;
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  // A mailbox that could not be saved is an empty one next time, as a damaged one is.
+  [[maybe_unused]] const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+  ::close(fd);
 }
 
 // The first program of the chain: a suite program by name, or the command.

@@ -26,8 +26,8 @@ TEST(ActiveName, WriteStoresOneCharacterPerWordAndReadsItBack) {
       {"PHONE", "PHONE", "PHONE"},
       {"ABCDEFGHIJ", "ABCDEFGH", "ABCDEFGH"},  // cut to eight
       {"AB  ", "AB", "AB"},                   // trailing blanks dropped
-      {" AB", " AB", " AB"},                  // a leading blank is a character
-      {"A B", "A B", "A B"},
+      {" AB", " AB", ""},                    // a leading blank is stored, but no name
+      {"A B", "A B", ""},
       {"", "", ""},
       {"    ", "", ""},                       // all blank clears the mailbox
   };
@@ -63,6 +63,24 @@ TEST(ActiveName, ReadSkipsZeroWordsAndWordsThatAreNoCharacter) {
     jex_test::Harness h;
     h.m().mailbox.write(c.words);
     EXPECT_EQ(jex::ReadActiveName(h.m()), c.name);
+  }
+}
+
+// Anything may write the mailbox: a name that fails the data base name check reads as an
+// empty mailbox, so no program takes it for a file name.
+TEST(ActiveName, ANameThatFailsTheCheckReadsAsEmpty) {
+  const struct {
+    const char* words;
+    const char* name;
+  } cases[] = {
+      {"PHONE", "PHONE"}, {"phone2", "phone2"}, {"../x", ""},   {"/tmp/x", ""}, {"C:\\x", ""}, {"*.*", ""},
+      {"JEXS", ""},       {"printer", ""},      {"CON", ""},    {"Lpt1", ""},   {"JEX3", ""},  {"MAINT", ""},
+      {"A.B", ""},        {"AB\x84", ""},
+  };
+  for (const auto& c : cases) {
+    jex_test::Harness h;
+    h.m().mailbox.write(NameWords(c.words));
+    EXPECT_EQ(jex::ReadActiveName(h.m()), c.name) << c.words;
   }
 }
 

@@ -44,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"LeftOnEmptyField", "PHONE", "{Esc}{Left}", kJex + "JEX1", "PHONE"},
         SelectionCase{"RightOnEmptyField", "PHONE", "{Esc}{Right}", kJex + "JEX2", "PHONE"},
         SelectionCase{"ArrowEndsTheEdit", "", "CUST{Down}", kJex + "JEX2", "CUST"},
-        SelectionCase{"NewName", "PHONE", "{Esc}Cust2{Enter}", kJex + "JEX2", "Cust2"}),
+        SelectionCase{"NewName", "PHONE", "{Esc}Cust2{Enter}", kJex + "JEX2", "Cust2"},
+        // A mailbox name that fails the name check is no name: the field starts empty.
+        SelectionCase{"MailboxPathIsNoName", "../x", "{Enter}", kJex + "jexm", ""},
+        SelectionCase{"MailboxSettingsNameIsNoName", "JEXS", "{Enter}", kJex + "jexm", ""},
+        SelectionCase{"MailboxDriveIsNoName", "C:\\x", "OK{Enter}", kJex + "JEX2", "OK"}),
     [](const testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
 
 TEST(SelectionScreenTest, ShowsTheActiveNameInItsField) {
@@ -65,6 +69,7 @@ TEST(SelectionScreenTest, ShowsTheActiveNameInItsField) {
 struct RefusedCase {
   std::string name;
   std::string typed;
+  std::string message = "1 to 8 letters or digits";  // part of the row-25 message
 };
 
 class RefusedNameTest : public testing::TestWithParam<RefusedCase> {};
@@ -78,7 +83,7 @@ TEST_P(RefusedNameTest, RefusesAndAsksAgain) {
   EXPECT_TRUE(chain.starts().empty());
   EXPECT_EQ(chain.Mailbox(), "PHONE");
   EXPECT_EQ(chain.tones(), 1);
-  EXPECT_NE(chain.Row(25).find("1 to 8 letters or digits"), std::string::npos);
+  EXPECT_NE(chain.Row(25).find(GetParam().message), std::string::npos) << chain.Row(25);
 
   Chain again;
   again.WriteSettings();
@@ -91,7 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
     Names, RefusedNameTest,
     testing::Values(RefusedCase{"InnerBlank", "A B"}, RefusedCase{"Dot", "A.B"}, RefusedCase{"Slash", "A/B"},
                     RefusedCase{"Backslash", "A\\B"}, RefusedCase{"Star", "AB*"}, RefusedCase{"Question", "AB?"},
-                    RefusedCase{"Quote", "A\"B"}, RefusedCase{"Colon", "C:AB"}),
+                    RefusedCase{"Quote", "A\"B"}, RefusedCase{"Colon", "C:AB"},
+                    // JEXS.DAT would overwrite the settings, PRINTER.DAT the printer codes.
+                    RefusedCase{"Settings", "JEXS", "JEXS is reserved for a device or a file of the suite"},
+                    RefusedCase{"PrinterCodes", "printer", "printer is reserved for a device"},
+                    RefusedCase{"Device", "CON", "CON is reserved"}, RefusedCase{"Program", "jex3", "jex3 is reserved"},
+                    RefusedCase{"Skeleton", "MAINT", "MAINT is reserved"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 TEST(SelectionSettingsTest, WithoutSettingsTheSuiteDirectoryServes) {

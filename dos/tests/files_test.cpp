@@ -108,6 +108,65 @@ TEST_F(FilesTest, OutputAppendAndColumn) {
   EXPECT_EQ(t.read("OUT.TXT"), "");
 }
 
+// Sequential output goes through a buffer: LOF, a flush, a file set aside for another
+// program and CLOSE all bring it to the file; a write that fails there is CLOSE's error.
+TEST_F(FilesTest, BufferedOutputReachesTheFile) {
+  files.open("OUT.TXT", FileMode::Output, 1);
+  files.write(1, "ab\r\n");
+  EXPECT_EQ(files.lof(1), 4);
+  files.seek(1, 2);
+  files.write(1, "X");
+  files.flush();
+  EXPECT_EQ(t.read("OUT.TXT"), "aX\r\n");
+  files.seek(1, 5);
+  files.write(1, "c");
+  {
+    dos::FileTable::SetAside guard(files);
+    EXPECT_EQ(t.read("OUT.TXT"), "aX\r\nc");
+  }
+  files.write(1, "d");
+  files.close(1);
+  EXPECT_EQ(t.read("OUT.TXT"), "aX\r\ncd");
+
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::filesystem::create_symlink("/dev/full", t.path() / "FULL.TXT");
+  files.open("FULL.TXT", FileMode::Output, 2);
+  files.write(2, "x");
+  EXPECT_EQ(ErrorCode([&] { files.close(2); }), 61);
+  EXPECT_FALSE(files.is_open(2));
+}
+
+// A record file open under two numbers: a GET sees what the other number PUT, also after
+// this one read the record before; a record the file ends inside is short (EOF), also
+// when the variable read is shorter than the record.
+TEST_F(FilesTest, RandomFileOpenTwice) {
+  files.open("R.DAT", FileMode::Random, 1, 4);
+  files.open("R.DAT", FileMode::Random, 2, 4);
+  auto abcd = Bytes("abcd"), efgh = Bytes("efgh"), wxyz = Bytes("WXYZ");
+  files.put(1, 1, abcd);
+  files.put(1, 2, efgh);
+  std::array<uint8_t, 4> buf{};
+  files.get(2, 2, buf);
+  EXPECT_EQ(std::string(buf.begin(), buf.end()), "efgh");
+  files.put(1, 2, wxyz);
+  files.get(2, 2, buf);
+  EXPECT_EQ(std::string(buf.begin(), buf.end()), "WXYZ");
+  files.close_all();
+
+  t.write("P.DAT", "abcdef");
+  files.open("P.DAT", FileMode::Random, 1, 4);
+  std::array<uint8_t, 2> two{};
+  files.get(1, 1, two);
+  EXPECT_EQ(std::string(two.begin(), two.end()), "ab");
+  EXPECT_FALSE(files.eof(1));
+  files.get(1, 2, two);
+  EXPECT_EQ(std::string(two.begin(), two.end()), "ef");
+  EXPECT_TRUE(files.eof(1));
+  files.get(1, 2, buf);
+  EXPECT_EQ(std::string(buf.begin(), buf.end()), std::string("ef\0\0", 4));
+  EXPECT_TRUE(files.eof(1));
+}
+
 TEST_F(FilesTest, BinaryAndSeek) {
   t.write("B.BIN", "0123456789");
   files.open("B.BIN", FileMode::Binary, 1);
@@ -167,4 +226,27 @@ TEST(FilesSetAside, ChildHasItsOwnNumbersAndTheCallersComeBack) {
   EXPECT_EQ(files.record_length(1), 4);
   EXPECT_FALSE(files.is_open(2));
   EXPECT_FALSE(files.is_open(3));
+}
+
+// A host file past 2 GiB (sparse here) would give LOF, LOC and SEEK a negative LONG: an
+// overflow instead. Below the limit the values are exact.
+TEST_F(FilesTest, PositionsPastTwoGigabytesOverflow) {
+  constexpr long long kPastLimit = 3LL << 30;
+  constexpr long kMaxLong = 2147483647;
+  auto host = t.write("BIG.DAT", "");
+  std::filesystem::resize_file(host, kPastLimit);
+  files.open("BIG.DAT", FileMode::Binary, 1);
+  EXPECT_EQ(ErrorCode([&] { files.lof(1); }), 6);
+  files.seek(1, kMaxLong);
+  EXPECT_EQ(files.seek(1), kMaxLong);
+  EXPECT_EQ(files.loc(1), kMaxLong - 1);
+  std::array<uint8_t, 4> four{};
+  files.get(1, 0, four);
+  EXPECT_EQ(ErrorCode([&] { files.seek(1); }), 6);
+  EXPECT_EQ(ErrorCode([&] { files.loc(1); }), 6);
+
+  files.open("BIG.DAT", FileMode::Random, 2, 2);
+  files.get(2, kMaxLong, std::span<uint8_t>(four.data(), 2));
+  EXPECT_EQ(files.loc(2), kMaxLong);
+  EXPECT_EQ(ErrorCode([&] { files.seek(2); }), 6);
 }

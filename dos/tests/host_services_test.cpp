@@ -62,6 +62,81 @@ TEST(RuntimeDirectory, FromXdgOrTmp) {
   if (old) setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
 }
 
+// Sets XDG_RUNTIME_DIR for one test and puts the old value back.
+class RuntimeDirFor {
+ public:
+  explicit RuntimeDirFor(const std::filesystem::path& dir) {
+    if (const char* old = getenv("XDG_RUNTIME_DIR")) old_ = old;
+    had_ = getenv("XDG_RUNTIME_DIR") != nullptr;
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+  }
+  ~RuntimeDirFor() {
+    if (had_) setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
+    else unsetenv("XDG_RUNTIME_DIR");
+  }
+
+ private:
+  std::string old_;
+  bool had_ = false;
+};
+
+// Two working directories keep two active names: one shared mailbox let the suite in one
+// directory change the name under the suite in the other.
+TEST(FileMailbox, OnePerWorkingDirectory) {
+  TempDir t;
+  auto runtime = t.path() / "jexforge";
+  const std::string here = dos::MailboxFileName(t.path() / "phone");
+  const std::string there = dos::MailboxFileName(t.path() / "sales");
+  EXPECT_NE(here, there);
+  EXPECT_EQ(here, dos::MailboxFileName(t.path() / "phone"));
+  EXPECT_EQ(here.rfind("mailbox-", 0), 0u);
+  dos::FileMailbox a(runtime, here), b(runtime, there);
+  std::array<uint8_t, 16> phone{'P', 0, 'H', 0}, sales{'S', 0, 'A', 0};
+  a.write(phone);
+  b.write(sales);
+  EXPECT_EQ(dos::FileMailbox(runtime, here).read(), phone);
+  EXPECT_EQ(dos::FileMailbox(runtime, there).read(), sales);
+}
+
+// A runtime directory another user owns or may change is refused, and the message says why.
+TEST(RuntimeDirectory, AnotherUsersDirectoryIsRefusedWithAMessage) {
+  TempDir t;
+  auto dir = t.path() / "jexforge";
+  EXPECT_EQ(dos::RuntimeDirectoryProblem(dir), "");  // not there yet: it will be made
+  ASSERT_TRUE(dos::EnsureRuntimeDirectory(dir));
+  EXPECT_EQ(dos::RuntimeDirectoryProblem(dir), "");
+  chmod(dir.c_str(), 0777);
+  EXPECT_NE(dos::RuntimeDirectoryProblem(dir).find("can be changed by other users"), std::string::npos);
+  chmod(dir.c_str(), 0700);
+  if (chown(dir.c_str(), getuid() + 4242, getgid()) == 0) {
+    EXPECT_EQ(dos::RuntimeDirectoryProblem(dir), "The mailbox directory " + dir.string() + " belongs to another user.");
+    EXPECT_FALSE(dos::EnsureRuntimeDirectory(dir));
+    EXPECT_EQ(ErrorCode([&] { dos::FileMailbox(dir).write({}); }), 75);
+  }
+  auto file = t.write("plain", "x");
+  EXPECT_NE(dos::RuntimeDirectoryProblem(file), "");
+}
+
+// JEXFORGE_HANDOVER names the screen file to read and delete: only a screen file of the
+// suite's own runtime directory is taken; any other file it names is left alone.
+TEST(HandOverScreen, OnlyTheSuitesOwnScreenFile) {
+  TempDir t;
+  RuntimeDirFor env(t.path());
+  auto runtime = t.path() / "jexforge";
+  ASSERT_TRUE(dos::EnsureRuntimeDirectory(runtime));
+  auto own = t.write("jexforge/screen-1234", "dump");
+  auto outside = t.write("screen-1234", "precious");
+  auto other_name = t.write("jexforge/notes", "precious");
+  auto link = runtime / "screen-99";
+  symlink(outside.c_str(), link.c_str());
+  EXPECT_TRUE(dos::IsHandOverScreenFile(own));
+  for (const auto& p : {outside, other_name, link, runtime / "screen-", runtime / "screen-12x",
+                        runtime / "missing" / ".." / "screen-1234", std::filesystem::path("/etc/passwd")}) {
+    SCOPED_TRACE(p.string());
+    EXPECT_FALSE(dos::IsHandOverScreenFile(p));
+  }
+}
+
 TEST(DevicePrinter, AppendsAndFailsAsDeviceFault) {
   TempDir t;
   t.write("LPT1.PRN", "old\r\n");
@@ -90,7 +165,42 @@ TEST(DevicePrinter, AppendsAndFailsAsDeviceFault) {
 
   setenv("JEXFORGE_PRINTER", "/dev/null", 1);
   EXPECT_EQ(dos::PrinterPath(t.path()), "/dev/null");
+  setenv("JEXFORGE_PRINTER", "|lp -o raw", 1);
+  EXPECT_EQ(dos::PrinterPath(t.path()), "|lp -o raw");
   unsetenv("JEXFORGE_PRINTER");
+}
+
+// "|command": one command per job gets the job's bytes on its input; a command that cannot
+// start, fails at once or stops reading is a printer that is not ready, and the next
+// write (the program's retry) starts the command again.
+TEST(DevicePrinter, PipesEachJobToTheCommand) {
+  TempDir t;
+  const std::string jobs = (t.path() / "jobs").string();
+  dos::DevicePrinter p("|(echo JOB; cat) >> '" + jobs + "'");
+  p.write("line 1\r\n");
+  p.write("\x0c");
+  p.end_job();
+  p.write("second");
+  p.end_job();
+  p.end_job();  // a job without bytes starts nothing
+  EXPECT_EQ(t.read("jobs"), "JOB\nline 1\r\n\x0cJOB\nsecond");
+
+  for (const char* failing : {"|exit 3", "|/nonexistent/lp", "|"}) {
+    dos::DevicePrinter bad(failing);
+    EXPECT_EQ(ErrorCode([&] { bad.write("x"); }), 25) << failing;
+    EXPECT_EQ(ErrorCode([&] { bad.write("x"); }), 25) << failing;
+  }
+
+  // A command that takes a little and leaves: the bytes after it are refused.
+  dos::DevicePrinter short_reader("|head -c 2 > '" + (t.path() / "head").string() + "'");
+  short_reader.write("ab");
+  int code = 0;
+  for (int i = 0; i < 200 && code == 0; ++i) {
+    code = ErrorCode([&] { short_reader.write(std::string(1024, 'x')); });
+    if (code == 0) usleep(10000);
+  }
+  EXPECT_EQ(code, 25);
+  EXPECT_EQ(t.read("head"), "ab");
 }
 
 TEST(RealClock, GivesATimeOfDay) {

@@ -49,6 +49,28 @@ TEST(Runner, FollowsHandOversThroughBothResolvers) {
   EXPECT_FALSE(m.files.is_open(1));
 }
 
+// Each program of a chain is one print job: the print command gets the end of its input
+// when the program hands over or ends.
+TEST(Runner, EachProgramIsOnePrintJob) {
+  TempDir t;
+  HeadlessConfig c;
+  c.cwd = t.path();
+  c.printer_file = "|(echo JOB; cat; echo) >> '" + (t.path() / "jobs").string() + "'";
+  HeadlessMachine m(c);
+  auto printing = [](std::string text, std::string next) {
+    return [text, next](Machine& mm) {
+      mm.printer.write(text);
+      mm.printer.write("!");
+      if (!next.empty()) mm.launcher.hand_over(mm, next);
+    };
+  };
+  dos::ProgramResolver resolve = [&](Machine&, const std::string& path) -> dos::ProgramFn {
+    return path == "second" ? printing("two", "") : dos::ProgramFn{};
+  };
+  dos::RunChain(m, printing("one", "second"), resolve);
+  EXPECT_EQ(t.read("jobs"), "JOB\none!\nJOB\ntwo!\n");
+}
+
 TEST(Runner, UnknownProgramAndTheLimit) {
   TempDir t;
   HeadlessMachine m = Make(t);

@@ -1,6 +1,7 @@
 // A small program on the terminal machine for the tmux tests: shows its command line,
-// the codes of the keys pressed, and on request hands over to itself, runs a command or
-// fails with an untrapped error.
+// the codes of the keys pressed, and on request hands over to itself, runs a command,
+// switches the cursor between the overwrite and insert shapes or fails with an untrapped
+// error.
 #include <cstdio>
 #include <string>
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
       m.screen.locate(3, 1);
       m.screen.print(codes + "          ");
       if (key == "q") return;
+      if (key == "c") m.screen.set_cursor_visible(true);
+      if (key == "i") m.screen.set_cursor_shape(m.screen.cursor_start() == 7 ? 0 : 7, 7);
       if (key == "h") m.launcher.hand_over(m, m.fs.program_dir().string() + "/DOS_TERMINAL_PROBE", "next");
       if (key == "e") m.files.open("MISSING.TXT", dos::FileMode::Input, 1);
       if (key == "s") {

@@ -136,8 +136,9 @@ TEST(Terminal, DrawsKeysHandsOverAndReportsAnError) {
 
   t.keys("e");
   ASSERT_TRUE(t.wait_for("EXIT=1")) << t.pane();
+  // The full screen is gone; its text stays, with the run time's message, as on DOS.
   EXPECT_NE(t.pane().find("File not found\nEXIT=1"), std::string::npos) << t.pane();
-  EXPECT_EQ(t.pane().find("probe"), std::string::npos) << "the full screen is gone";
+  EXPECT_NE(t.pane().find("\u250c\u2500\u2510 probe next"), std::string::npos) << t.pane();
   EXPECT_FALSE(t.alternate_screen());
 }
 
@@ -184,6 +185,39 @@ TEST(Terminal, GivesTheTerminalBackOnSignals) {
     EXPECT_FALSE(t.alternate_screen());
     EXPECT_NE(t.pane().find("\nicanon"), std::string::npos) << "line editing is back on";
   }
+}
+
+// Overwrite mode's short cursor shows as an underline, insert mode's tall one as a block;
+// the terminal's own shape comes back at the end. The sequences are read from what the
+// program sent to the pane.
+TEST(Terminal, CursorShowsInsertModeAndIsRestored) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  Tmux t(80, 25, kProbe);
+  std::string log = std::filesystem::temp_directory_path() / ("jexdos-cursor-" + std::to_string(getpid()));
+  t.pipe_to(log);
+  ASSERT_TRUE(t.wait_for("probe"));
+  t.keys("c");  // the cursor on, in overwrite mode's shape
+  ASSERT_TRUE(t.wait_for("KEY 99"));
+  t.keys("i");
+  ASSERT_TRUE(t.wait_for("KEY 105"));
+  t.keys("x");
+  ASSERT_TRUE(t.wait_for("KEY 120"));
+  t.keys("q");
+  ASSERT_TRUE(t.wait_for("EXIT=0")) << t.pane();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::ifstream sent(log, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(sent)), {});
+  std::filesystem::remove(log);
+  // The pane's own shape is its terminal description's Se (a steady block) or the default.
+  const size_t underline = bytes.find("\x1b[3 q"), block = bytes.find("\x1b[1 q");
+  ASSERT_NE(underline, std::string::npos);
+  ASSERT_NE(block, std::string::npos);
+  EXPECT_LT(underline, block);
+  EXPECT_LT(bytes.find("KEY 99"), underline) << "the shape follows what is drawn";
+  const size_t own = std::min(bytes.find("\x1b[0 q", block), bytes.find("\x1b[2 q", block));
+  ASSERT_NE(own, std::string::npos);
+  EXPECT_LT(own, bytes.find("\x1b[?1049l")) << "restored before the full screen ends";
+  EXPECT_EQ(bytes.find("\x1b[3 q", block), std::string::npos) << "no shape sent again after insert mode";
 }
 
 TEST(Terminal, QuitsNormally) {

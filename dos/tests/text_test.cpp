@@ -1,8 +1,11 @@
-// CP437 glyphs and QuickBASIC's error messages.
+// CP437 glyphs, QuickBASIC's error messages, the text a screen leaves in the terminal and
+// the cursor shape sequences.
 #include <gtest/gtest.h>
 
 #include "dos/cp437.h"
 #include "dos/error_messages.h"
+#include "dos/screen_text.h"
+#include "dos/terminal_session.h"
 
 namespace {
 
@@ -42,6 +45,45 @@ TEST(ErrorMessages, QuickBasicTexts) {
       {0, "Unprintable error"},      {250, "Unprintable error"},     {-1, "Unprintable error"},
   };
   for (const auto& [code, text] : cases) EXPECT_EQ(dos::ErrorMessage(code), text) << code;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenText, RowsWithoutTrailingBlanksUpToTheLastText) {
+  dos::Screen screen;
+  EXPECT_EQ(dos::ScreenText(screen), "");
+  screen.locate(2, 3);
+  screen.print("hi \xc4");
+  screen.locate(4, 80);
+  screen.print("x");
+  screen.put(6, 1, 0, 0x07);  // an empty cell is no text
+  EXPECT_EQ(dos::ScreenText(screen), "\n  hi \u2500\n\n" + std::string(79, ' ') + "x\n");
+}
+
+TEST(CursorShapes, FromTerminfoElseByTerminal) {
+  struct Case {
+    const char *term, *ss, *se;
+    std::string underline, block, restore;
+  };
+  const Case cases[] = {
+      {"mine", "\x1b[%p1%d q", "\x1b[2 q", "\x1b[3 q", "\x1b[1 q", "\x1b[2 q"},
+      {"mine", "\x1b[%p1%d q", nullptr, "\x1b[3 q", "\x1b[1 q", "\x1b[0 q"},
+      {"xterm-256color", nullptr, nullptr, "\x1b[3 q", "\x1b[1 q", "\x1b[0 q"},
+      {"tmux-256color", nullptr, nullptr, "\x1b[3 q", "\x1b[1 q", "\x1b[0 q"},
+      {"screen", nullptr, nullptr, "\x1b[3 q", "\x1b[1 q", "\x1b[0 q"},
+      {"linux", nullptr, nullptr, "\x1b[?2c", "\x1b[?6c", "\x1b[?0c"},
+      {"vt100", nullptr, nullptr, "", "", ""},
+      {nullptr, nullptr, nullptr, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    const dos::CursorShapes shapes = dos::CursorShapesFor(c.term, c.ss, c.se);
+    const std::string term = c.term ? c.term : "(unset)";
+    EXPECT_EQ(shapes.underline, c.underline) << term;
+    EXPECT_EQ(shapes.block, c.block) << term;
+    EXPECT_EQ(shapes.restore, c.restore) << term;
+  }
 }
 
 }  // namespace

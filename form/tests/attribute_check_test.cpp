@@ -27,6 +27,17 @@ TEST_P(AttributeCheckTest, AcceptsOrRefuses) {
   EXPECT_EQ(check.mask_error, c.mask_error) << '"' << c.attributes << '"';
 }
 
+// The cases' names, in the order of the values.
+std::string AttributeCaseName(const testing::TestParamInfo<AttributeCase>& i) {
+  static const char* const kNames[] = {
+          "Mask",         "MaskLongerThanField", "MaskOnANumber", "MaskLowerCaseType", "ShortMask",
+          "Date",         "DateLowerCase",       "DateSlashes",   "DateTooShort",      "DateAfterTwoBlanks",
+          "DateAlone",    "Time",                "TimeLowerCase", "TimeTooShort",      "Upper",
+          "R",            "Range",               "Limit",         "Define",            "UnknownWord",
+          "Blank",        "LeadingBlanks",       "MaskX"};
+  return kNames[i.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Words, AttributeCheckTest,
     testing::Values(
@@ -52,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         AttributeCase{"NUMBERS", "5", "N", false, MaskError::None},
         AttributeCase{"", "5", "L", true, MaskError::None},
         AttributeCase{"  anything at all", "5", "L", true, MaskError::None},
-        AttributeCase{"MASKX ##", "2", "L", false, MaskError::None}));
+        AttributeCase{"MASKX ##", "2", "L", false, MaskError::None}),
+    AttributeCaseName);
 
 TEST(AttributeCheckItemsTest, ItemsAndMaskLength) {
   AttributeCheck c = CheckPromptAttributes("mask (###) ###-####      ", "14", "L");

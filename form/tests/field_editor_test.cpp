@@ -67,6 +67,23 @@ TEST_F(FieldEditorTest, NamePromptRefusesBadNames) {
   EXPECT_EQ(chain.Mailbox(), "");
 }
 
+// A data base named like the settings would make JEXS.USE and, generated, JEXS.DAT over the
+// settings: refused before any file is made.
+TEST_F(FieldEditorTest, NamePromptRefusesTheSuitesNames) {
+  Run("JEXS{Enter}", "");
+  EXPECT_EQ(chain.tones(), 1);
+  EXPECT_NE(chain.Row(25).find("JEXS is reserved for a device or a file of the suite"), std::string::npos);
+  EXPECT_FALSE(chain.dir.Exists("JEXS.USE"));
+  EXPECT_TRUE(chain.starts().empty());
+}
+
+// A name from the mailbox that fails the check is asked for again instead of being taken.
+TEST_F(FieldEditorTest, MailboxNameThatFailsTheCheckIsAskedFor) {
+  Run("", "PRINTER");
+  EXPECT_FALSE(chain.dir.Exists("PRINTER.USE"));
+  EXPECT_NE(chain.Row(7).find("Enter Data Base Name"), std::string::npos) << chain.Row(7);
+}
+
 TEST_F(FieldEditorTest, NewFieldRecordIsAppended) {
   WriteForm({});
   Run(NewNumberField("10"));
@@ -85,6 +102,18 @@ TEST_F(FieldEditorTest, NewFieldRecordIsAppended) {
   EXPECT_EQ(f.report_title, "Amount" + std::string(19, ' '));  // n = 6 + 2 + 2
   EXPECT_EQ(f.deleted_flag, ' ');
   EXPECT_EQ(Help(), "\xDA\xC4\xC4[JEX Help - <>]");
+}
+
+// After "AUTO" the prompt-number field shows the number looked up, through the new
+// record's fields and at its command line.
+TEST_F(FieldEditorTest, AutoShowsThePromptNumber) {
+  // Field 9 (decimals) is skipped for a letters field: nine fields, then the command line.
+  for (const char* keys : {"AUTO{Enter}", "AUTO{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                                          "{Enter}{Enter}"}) {
+    WriteForm({});
+    Run(keys);
+    EXPECT_EQ(Value(6, 4), " 10 ") << keys;
+  }
 }
 
 TEST_F(FieldEditorTest, AutoSequencingNumbersAndPlacesThePrompts) {

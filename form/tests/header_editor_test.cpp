@@ -264,7 +264,7 @@ TEST(HeaderForeignFileTest, RefusedWithAMessageAndNothingWritten) {
 }
 
 TEST(HeaderStartTest, EmptyMailboxStartsFieldDefinitions) {
-  for (std::string mailbox : {"", "A/B", "A B"}) {
+  for (std::string mailbox : {"", "A/B", "A B", "JEXS", "../x"}) {
     Chain chain;
     chain.WriteSettings();
     chain.Run(RunJex1, "", mailbox);

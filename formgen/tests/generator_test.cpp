@@ -28,6 +28,19 @@ TEST_F(GeneratorTest, NoActiveDataBase) {
   EXPECT_FALSE(run.dir.Exists("PHONE.BAT"));
 }
 
+// A name from the mailbox that fails the name check is none: JEXS would have made JEXS.DAT
+// (the settings) the new program's data file and JEXS.BAT beside it.
+TEST_F(GeneratorTest, MailboxNameOfTheSuiteIsNoActiveDataBase) {
+  for (const char* name : {"JEXS", "PRINTER", "../x"}) {
+    SCOPED_TRACE(name);
+    GeneratorRun named;
+    named.Run("x", name);
+    EXPECT_EQ(named.Row(22).substr(6, 66), "JEX cannot proceed!  A file has not been selected with Option (1).");
+    EXPECT_FALSE(named.dir.Exists("JEXS.BAT"));
+    EXPECT_FALSE(named.dir.Exists("PRINTER.BAT"));
+  }
+}
+
 TEST_F(GeneratorTest, WarningBoxAndItsRefusal) {
   run.Run("x");
   EXPECT_EQ(run.Row(2).substr(24), "          Jexforge");
@@ -96,7 +109,9 @@ TEST_F(GeneratorTest, ExtensionsThatTakeAnotherFilesNameAreRefused) {
     r.source_name = "PHONE." + c.source;
     for (const char* name : {"PHONE.US1", "PHONE.BAT"}) r.dir.Write(name, "earlier");
     r.Run("{Enter}x");
-    EXPECT_EQ(r.Row(21).substr(5, 24), "\xDA\xC4\xC4[ JEX - Setup Error ]") << c.line1;
+    // The title fits the frame: its corner stands over the sides' column 73.
+    EXPECT_EQ(r.Row(21).substr(5, 68), "\xDA\xC4\xC4[JEX - Setup Error]" + std::string(45, '\xC4') + "\xBF") << c.line1;
+    EXPECT_EQ(r.Row(22)[72], '\xB3') << c.line1;
     EXPECT_EQ(r.Row(22).substr(6, c.line1.size()), c.line1);
     EXPECT_TRUE(r.HasEvent("tone 37 1")) << c.line1;
     for (const char* name : {"PHONE.US1", "PHONE.BAT"}) EXPECT_EQ(r.dir.Read(name), "earlier") << c.line1;

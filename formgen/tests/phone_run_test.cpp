@@ -57,11 +57,11 @@ const std::string kSession =
     "Jones{Enter}5559876{Enter}25000{Enter}"
     "Adams{Enter}5550000{Enter}100{Enter}"
     "Jones{Enter}3{Enter}30000{Enter}{Enter}"
-    "Smith{Enter}D{Enter}x"
+    "Smith{Enter}Dx"
     "Smith{Enter}y{Enter}"
-    "Adams{Enter}D{Enter}x"
-    "Jones{Enter}E{Enter}x{Enter}"
-    "Jones{Enter}P{Enter}{Enter}"
+    "Adams{Enter}Dx"
+    "Jones{Enter}Ex{Enter}"
+    "Jones{Enter}P{Enter}"
     "{Enter}";
 
 TEST_F(PhoneRun, MaintainsTheDataFile) {
@@ -131,7 +131,8 @@ TEST_F(PhoneRun, RowTwentyFourNamesTheKeysOfTheMoment) {
       {added, key_prompt},
       {added + "Smith{Enter}", command_line},
       {added + "Smith{Enter}3{Enter}", field_keys},
-      {added + "Smith{Enter}A{Enter}", field_keys},
+      {added + "Smith{Enter}A", field_keys},
+      {added + "Smith{Enter}3", command_line},  // a field number waits for Enter
       {added + "Smith{Enter}3{Enter}{Enter}", command_line},
   };
   for (const auto& c : cases) {
@@ -182,7 +183,7 @@ TEST_F(PhoneRun, ACheckedKeyStillTakesTheKeyPromptsCommands) {
     generator = std::make_unique<GeneratorRun>();
     generator->fields[0].attributes = attributes;
     generator->dir.Write("PHONE.DAT", Record("Jones", "555-9876", 300));
-    const dos::RunResult result = Play('N', "N{Enter}P{Enter}{Enter}{PgDn}{Enter}{Enter}");
+    const dos::RunResult result = Play('N', "N{Enter}P{Enter}{PgDn}{Enter}{Enter}");
     EXPECT_FALSE(result.keys_exhausted);
     EXPECT_EQ(generator->ReadAnyCase("LPT1.PRN").substr(0, 35), "Name                          Jones");
     const auto& events = machine->events();
@@ -194,6 +195,75 @@ TEST_F(PhoneRun, ACheckedKeyStillTakesTheKeyPromptsCommands) {
   Play('N', "Smith{Enter}Adams{Enter}5550000{Enter}100{Enter}{Enter}");
   EXPECT_NE(std::find(machine->events().begin(), machine->events().end(), "tone 37 1"), machine->events().end());
   EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), Record("Adams", "555-0000", 1));
+}
+
+// A number is shown as it is stored, in its display format, once it is taken: here while
+// Up has gone back to the field before it.
+TEST_F(PhoneRun, ANumberIsShownAsStored) {
+#ifndef JEX_HAVE_QBASIC
+  GTEST_SKIP() << "the interpreter is not built";
+#endif
+  const struct {
+    std::string typed, shown;
+  } cases[] = {{"123456", "1234.56"}, {"-250.5", "-250.50"}, {"7", "0.07"}, {"{Esc}", "0.00"}};
+  for (const auto& c : cases) {
+    generator = std::make_unique<GeneratorRun>();
+    generator->fields[2] = test_support::Field(30, "amount", "N", "7 ", "2 ", "", "Amount");
+    Play('N', "Smith{Enter}5551234{Enter}" + c.typed + "{Up}");
+    EXPECT_EQ(Row(7), "    03-Amount               " + std::string(11 - c.shown.size(), ' ') + c.shown) << c.typed;
+    EXPECT_EQ(Row(24).substr(0, 13), " Active Keys:") << c.typed;  // tel is edited again
+  }
+}
+
+// A message that does not wait ("Record added", the printing messages) leaves row 25 when
+// the next record or field starts.
+TEST_F(PhoneRun, MessagesWithoutAWaitLeaveRowTwentyFive) {
+#ifndef JEX_HAVE_QBASIC
+  GTEST_SKIP() << "the interpreter is not built";
+#endif
+  const std::string added = "Smith{Enter}5551234{Enter}100{Enter}";
+  const struct {
+    std::string keys, row25;
+  } cases[] = {
+      {added, "Record added"},
+      {added + "J", "Record added"},  // still there while the next key is typed
+      {added + "Jones{Enter}", ""},
+      {added + "Smith{Enter}", ""},
+      {added + "Adams{Enter}5550000{Enter}100{Enter}{PgDn}", ""},  // Smith, after Adams
+      {added + "Smith{Enter}P", "Record printed"},
+      {added + "Smith{Enter}P3{Enter}", ""},
+      {added + "Smith{Enter}P{PgUp}", "Start of file - Press any key"},
+  };
+  for (const auto& c : cases) {
+    generator = std::make_unique<GeneratorRun>();
+    Play('N', c.keys);
+    EXPECT_EQ(basic::LTrim(Row(25)), c.row25) << c.keys;
+  }
+}
+
+// The command line's letters act at once, as the suite's editors' do; PgUp and PgDn too,
+// and a field number is ended by Enter.
+TEST_F(PhoneRun, CommandLettersActAtOnce) {
+#ifndef JEX_HAVE_QBASIC
+  GTEST_SKIP() << "the interpreter is not built";
+#endif
+  generator->dir.Write("PHONE.DAT", Record("Jones", "555-9876", 300) + Record("Smith", "555-1234", 12.34));
+  Play('N', "Jones{Enter}p");
+  EXPECT_EQ(generator->ReadAnyCase("LPT1.PRN").substr(0, 35), "Name                          Jones");
+  EXPECT_EQ(basic::LTrim(Row(25)), "Record printed");
+
+  generator = std::make_unique<GeneratorRun>();
+  generator->dir.Write("PHONE.DAT", Record("Jones", "555-9876", 300));
+  Play('N', "Jones{Enter}d");
+  EXPECT_EQ(basic::LTrim(Row(25)), "Record deleted - Press any key");
+  EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), Record("Jones", "555-9876", 300, 'D'));
+
+  generator = std::make_unique<GeneratorRun>();
+  generator->dir.Write("PHONE.DAT", Record("Jones", "555-9876", 300));
+  Play('N', "Jones{Enter}x1{Bksp}{Bksp}2");
+  const auto& events = machine->events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "tone 37 1"), 2);  // x, and Backspace on nothing
+  EXPECT_EQ(Row(24).substr(75, 3), "2");
 }
 
 }  // namespace

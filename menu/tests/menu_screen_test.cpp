@@ -110,7 +110,7 @@ TEST_F(MenuScreenTest, ActiveFileLineCentredOnRow15) {
     int col;
   } cases[] = {{"A", 28},        {"AB", 28},       {"ABC", 27},      {"ABCD", 26},
                {"PHONE", 26},    {"ABCDEF", 26},   {"ABCDEFG", 25},  {"ABCDEFGH", 24},
-               {"AB  ", 28},     {" AB", 27}};
+               {"AB  ", 28}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const dos::Screen s = dir_.Run("", c.name).screen;
@@ -124,8 +124,9 @@ TEST_F(MenuScreenTest, ActiveFileLineCentredOnRow15) {
   }
 }
 
+// A name that fails the data base name check counts as none.
 TEST_F(MenuScreenTest, BlankActiveNameShowsNoLine) {
-  for (const std::string name : {"", "   "}) {
+  for (const std::string name : {"", "   ", " AB", "JEXS"}) {
     const dos::Screen s = dir_.Run("", name).screen;
     EXPECT_EQ(RowText(s, 15), std::string(80, ' '));
     for (int col = 1; col <= 80; ++col) ASSERT_EQ(s.cell(15, col).attr, kOnBlue);

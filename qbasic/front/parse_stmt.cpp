@@ -313,6 +313,16 @@ void Parser::ParseIf(const Token& start) {
     Next();
     direct = true;
   }
+  if (direct && Ahead(1).Is(Tok::Colon)) {
+    // IF c THEN GOTO label: more: the statements after the colon still belong to the
+    // THEN part (never reached, as the jump goes first), and an ELSE may follow them.
+    uint32_t skip = EmitJump(StmtKind::JumpIfFalse, std::move(cond));
+    uint32_t pc = EmitJump(StmtKind::Jump, Expr{});
+    UseLabel(LabelUse::Kind::Jump, pc, -1, Cur());
+    Next();
+    ParseThenRest(start, skip);
+    return;
+  }
   if (direct) {
     uint32_t pc = EmitJump(StmtKind::JumpIfTrue, std::move(cond));
     UseLabel(LabelUse::Kind::Jump, pc, -1, Cur());
@@ -324,6 +334,12 @@ void Parser::ParseIf(const Token& start) {
     return;
   }
   uint32_t skip = EmitJump(StmtKind::JumpIfFalse, std::move(cond));
+  ParseThenRest(start, skip);
+}
+
+// The THEN statements of a one-line IF up to its ELSE part, whose condition's jump is
+// `skip`.
+void Parser::ParseThenRest(const Token& start, uint32_t skip) {
   ParseStatementsUntilElse();
   if (Cur().Is(Kw::Else)) {
     Next();

@@ -76,6 +76,7 @@ class Parser {
   void ParseLine();
   void ParseStatement();
   void ParseStatementsUntilElse();  // the statements of a one-line IF branch
+  void ParseThenRest(const Token& start, uint32_t skip);  // the THEN part up to ELSE and the end
   void ParseAssignOrCall();
   void ParseIf(const Token& start);
   void ParseElse(const Token& start);

@@ -32,14 +32,15 @@ std::string_view StrArg(Runtime& rt, const BuiltinArgs& b, size_t i, std::string
 
 // The screen cell SCREEN(row, col) looks at; error 5 outside the screen.
 const dos::Cell& ScreenCell(Runtime& rt, int32_t row, int32_t col) {
-  if (row < 1 || row > dos::Screen::kRows || col < 1 || col > dos::Screen::kCols)
-    throw dos::Error(dos::kIllegalFunctionCall);
+  if (row < 1 || row > dos::Screen::kRows || col < 1 || col > dos::Screen::kCols) throw dos::Error(dos::kIllegalFunctionCall);
   return rt.m.screen.cell(row, col);
 }
 
 int32_t Peek(Runtime& rt, int32_t address) {
   if (address < 0 || address > 65535) throw dos::Error(dos::kIllegalFunctionCall);
-  if (rt.def_seg == 0x40 && address >= 0xF0 && address <= 0xFF) return rt.m.mailbox.read()[static_cast<size_t>(address - 0xF0)];
+  // The BIOS data area is the only memory a program can see; elsewhere PEEK reads 0.
+  if (rt.def_seg >= 0 && dos::BiosArea::contains(static_cast<uint32_t>(rt.def_seg), static_cast<uint32_t>(address)))
+    return rt.m.bios.peek(static_cast<int>((rt.def_seg * 16 + address) - 0x400));
   return 0;
 }
 

@@ -100,6 +100,31 @@ ExprPtr Binary(qb::Op op, Kind k, ExprPtr a, ExprPtr b) {
   }
 }
 
+template <class Cmp>
+ExprPtr FixedCompareOf(PlacePtr a, PlacePtr b) {
+  return std::make_unique<FixedCompare<Cmp>>(std::move(a), std::move(b));
+}
+
+// A comparison of two STRING * n variables, elements or members, made in their storage;
+// null for any other operands (and when the second place may run user code, which could
+// change the first one's bytes).
+ExprPtr InPlaceCompare(Compiler& c, const qb::Expr& e) {
+  auto fixed = [](const qb::Expr& x) { return x.kind == qb::ExprKind::Var && KindOf(x.type) == Kind::Fixed; };
+  if (!fixed(e.args[0]) || !fixed(e.args[1])) return nullptr;
+  PlacePtr b = c.place(e.args[1]);
+  if (b->calls) return nullptr;
+  PlacePtr a = c.place(e.args[0]);
+  switch (e.op) {
+    case qb::Op::Eq: return FixedCompareOf<EqCmp>(std::move(a), std::move(b));
+    case qb::Op::Ne: return FixedCompareOf<NeCmp>(std::move(a), std::move(b));
+    case qb::Op::Lt: return FixedCompareOf<LtCmp>(std::move(a), std::move(b));
+    case qb::Op::Gt: return FixedCompareOf<GtCmp>(std::move(a), std::move(b));
+    case qb::Op::Le: return FixedCompareOf<LeCmp>(std::move(a), std::move(b));
+    case qb::Op::Ge: return FixedCompareOf<GeCmp>(std::move(a), std::move(b));
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 ExprPtr Compiler::load(PlacePtr p, uint32_t fixed_len) {
@@ -265,6 +290,7 @@ ExprPtr Compiler::expr(const qb::Expr& e) {
     }
     case qb::ExprKind::Binary: {
       if (e.args.size() != 2) throw ModelError("binary operator without two operands");
+      if (ExprPtr in_place = InPlaceCompare(*this, e)) return in_place;
       return Binary(e.op, ValueKind(k), expr(e.args[0]), expr(e.args[1]));
     }
     case qb::ExprKind::Convert:

@@ -19,6 +19,7 @@ class IntLiteral : public IntExpr {
  public:
   IntLiteral(Kind k, int32_t v) : IntExpr(k), v_(v) {}
   int32_t ival(Runtime&) const override { return v_; }
+  int32_t value() const { return v_; }
 
  private:
   int32_t v_;
@@ -50,6 +51,7 @@ class LoadIntegral : public IntExpr {
  public:
   explicit LoadIntegral(At at) : IntExpr(Wide ? Kind::Long : Kind::Integer), at_(at) {}
   int32_t ival(Runtime& rt) const override { return Wide ? LoadI32(at_.at(rt)) : LoadI16(at_.at(rt)); }
+  const At& at() const { return at_; }
 
  private:
   At at_;
@@ -161,22 +163,57 @@ class ToFixedLength : public Expr {
 
 // ---------------------------------------------------------------- operators
 
+// An operand of the integer operators and comparisons. A literal or a plain module
+// INTEGER / LONG variable is read in place, without a call (a literal's value is kept
+// here); anything else is evaluated as a node.
+class IntOperand {
+ public:
+  explicit IntOperand(ExprPtr e);
+  IntOperand(const IntOperand&) = delete;
+  IntOperand& operator=(const IntOperand&) = delete;
+  int32_t get(Runtime& rt) const {
+    if (at_) return wide_ ? LoadI32(at_) : LoadI16(at_);
+    return e_->ival(rt);
+  }
+  bool calls() const { return e_->calls; }
+
+ private:
+  ExprPtr e_;
+  const uint8_t* at_ = nullptr;
+  bool wide_ = false;
+  uint8_t literal_[4] = {};
+};
+
+inline IntOperand::IntOperand(ExprPtr e) : e_(std::move(e)) {
+  const Expr* x = e_.get();
+  if (auto* lit = dynamic_cast<const IntLiteral*>(x)) {
+    StoreI32(literal_, lit->value());
+    at_ = literal_;
+    wide_ = true;
+  } else if (auto* i = dynamic_cast<const LoadInteger<GlobalAt>*>(x)) {
+    at_ = i->at().p;
+  } else if (auto* l = dynamic_cast<const LoadLong<GlobalAt>*>(x)) {
+    at_ = l->at().p;
+    wide_ = true;
+  }
+}
+
 // Integer arithmetic computed in 64 bits, then checked against the result kind.
 template <class Op>
 class IntBinary : public IntExpr {
  public:
   IntBinary(Kind k, ExprPtr a, ExprPtr b) : IntExpr(k), a_(std::move(a)), b_(std::move(b)) {
-    calls = a_->calls || b_->calls;
+    calls = a_.calls() || b_.calls();
   }
   int32_t ival(Runtime& rt) const override {
-    int64_t x = a_->ival(rt);
-    int64_t y = b_->ival(rt);
+    int64_t x = a_.get(rt);
+    int64_t y = b_.get(rt);
     int64_t r = Op::apply(x, y);
     return kind == Kind::Integer ? CheckInteger(r) : CheckLong(r);
   }
 
  private:
-  ExprPtr a_, b_;
+  IntOperand a_, b_;
 };
 
 struct AddOp { static int64_t apply(int64_t x, int64_t y) { return x + y; } };
@@ -271,15 +308,16 @@ template <class Cmp>
 class IntCompare : public IntExpr {
  public:
   IntCompare(ExprPtr a, ExprPtr b) : IntExpr(Kind::Integer), a_(std::move(a)), b_(std::move(b)) {
-    calls = a_->calls || b_->calls;
+    calls = a_.calls() || b_.calls();
   }
   int32_t ival(Runtime& rt) const override {
-    int32_t x = a_->ival(rt), y = b_->ival(rt);
+    int32_t x = a_.get(rt);
+    int32_t y = b_.get(rt);
     return Cmp::test(x < y ? -1 : (x > y ? 1 : 0)) ? -1 : 0;
   }
 
  private:
-  ExprPtr a_, b_;
+  IntOperand a_, b_;
 };
 
 template <class Cmp>
@@ -316,6 +354,23 @@ class StringCompare : public IntExpr {
 
  private:
   ExprPtr a_, b_;
+};
+
+// Two STRING * n places (variables, elements, members) compared in their storage.
+template <class Cmp>
+class FixedCompare : public IntExpr {
+ public:
+  FixedCompare(PlacePtr a, PlacePtr b) : IntExpr(Kind::Integer), a_(std::move(a)), b_(std::move(b)) {
+    calls = a_->calls || b_->calls;
+  }
+  int32_t ival(Runtime& rt) const override {
+    std::string_view x = FixedView(a_->bytes(rt), a_->size);
+    std::string_view y = FixedView(b_->bytes(rt), b_->size);
+    return Cmp::test(CompareText(x, y)) ? -1 : 0;
+  }
+
+ private:
+  PlacePtr a_, b_;
 };
 
 class Concat : public Expr {

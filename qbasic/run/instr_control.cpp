@@ -171,6 +171,10 @@ class NextFloat : public Instr {
   int32_t body_;
 };
 
+// The scope of a loop's hidden limit and step: the running procedure's own, whatever the
+// counter's (a SHARED counter in a SUB is global, its limit and step are not).
+qb::Scope HiddenScope(const Compiler& c) { return c.proc.module ? qb::Scope::Global : qb::Scope::Local; }
+
 // Places of a loop's counter and hidden limit / step variables, kept alive with the
 // instruction when they are general places.
 struct LoopPlaces {
@@ -195,7 +199,7 @@ Loop<LocalAt> LoopOf<LocalAt>(Compiler&, const qb::Stmt& s, LoopPlaces&) {
 
 template <>
 Loop<PlaceAt> LoopOf<PlaceAt>(Compiler& c, const qb::Stmt& s, LoopPlaces& held) {
-  qb::Scope scope = s.vars[0].scope;
+  qb::Scope scope = HiddenScope(c);
   held.counter = c.place(s.vars[0]);
   held.limit = c.slot_place(scope, s.aux_slots[0]);
   held.step = c.slot_place(scope, s.aux_slots[1]);
@@ -235,10 +239,12 @@ InstrPtr CompileFor(Compiler& c, const qb::Stmt& s) {
   const qb::Expr& v = s.vars[0];
   Kind k = KindOf(v.type);
   if (!IsNumeric(k)) throw dos::Error(dos::kTypeMismatch);
+  const qb::Scope hidden = HiddenScope(c);
   const qb::Variable& var = c.variable(v.scope, v.slot);
-  const qb::Variable& lim = c.variable(v.scope, s.aux_slots[0]);
-  const qb::Variable& stp = c.variable(v.scope, s.aux_slots[1]);
-  bool simple = !var.is_array && KindOf(lim.type) == k && KindOf(stp.type) == k && !lim.is_param && !stp.is_param;
+  const qb::Variable& lim = c.variable(hidden, s.aux_slots[0]);
+  const qb::Variable& stp = c.variable(hidden, s.aux_slots[1]);
+  bool simple = v.scope == hidden && !var.is_array && KindOf(lim.type) == k && KindOf(stp.type) == k &&
+                !lim.is_param && !stp.is_param;
   if (!simple) return ForOf<PlaceAt>(c, s, k);
   if (v.scope == qb::Scope::Global) return ForOf<GlobalAt>(c, s, k);
   return ForOf<LocalAt>(c, s, k);

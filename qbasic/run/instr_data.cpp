@@ -2,6 +2,7 @@
 // READ / RESTORE, DEF SEG and POKE.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "dos/error.h"
 #include "dos/machine.h"
@@ -66,6 +67,30 @@ class LetString : public Instr {
   ExprPtr v_;
 };
 
+// s$ = s$ + tail for a plain string variable: the tail appended in place. The tail is
+// computed first, so an error leaves s$ as it was.
+class AppendString : public Instr {
+ public:
+  AppendString(PlacePtr p, ExprPtr tail) : p_(std::move(p)), tail_(std::move(tail)) {}
+  int32_t exec(Runtime& rt, int32_t pc) const override {
+    std::string buf;
+    std::string_view v = tail_->sval(rt, buf);
+    std::string* dst = p_->str(rt);
+    CheckStringLength(dst->size() + v.size());
+    std::less_equal<const char*> before;
+    if (!v.empty() && before(dst->data(), v.data()) && before(v.data(), dst->data() + dst->size())) {
+      buf.assign(v);  // a part of s$ itself
+      v = buf;
+    }
+    dst->append(v);
+    return pc + 1;
+  }
+
+ private:
+  PlacePtr p_;
+  ExprPtr tail_;
+};
+
 class LetRecord : public Instr {
  public:
   LetRecord(PlacePtr dst, PlacePtr src) : dst_(std::move(dst)), src_(std::move(src)) {}
@@ -101,6 +126,16 @@ InstrPtr NumericLet(Compiler& c, const qb::Expr& target, ExprPtr v) {
   return std::make_unique<Held>(c.place(target), std::move(v));
 }
 
+// The tail of `s$ = s$ + tail` when s$ is a plain variable-length string; else null.
+const qb::Expr* AppendedTail(Compiler& c, const qb::Expr& target, const qb::Expr& v) {
+  if (v.kind != qb::ExprKind::Binary || v.op != qb::Op::Add || v.args.size() != 2) return nullptr;
+  const qb::Expr& head = v.args[0];
+  bool same = head.kind == qb::ExprKind::Var && head.scope == target.scope && head.slot == target.slot &&
+              head.offset == target.offset && head.args.empty();
+  if (!same || c.variable(target.scope, target.slot).is_array) return nullptr;
+  return &v.args[1];
+}
+
 InstrPtr CompileLet(Compiler& c, const qb::Stmt& s) {
   if (s.vars.empty() || s.args.empty()) throw ModelError("LET without target or value");
   const qb::Expr& target = s.vars[0];
@@ -111,6 +146,12 @@ InstrPtr CompileLet(Compiler& c, const qb::Stmt& s) {
     case Kind::Single: return NumericLet<Kind::Single>(c, target, c.expr_as(s.args[0], k));
     case Kind::Double: return NumericLet<Kind::Double>(c, target, c.expr_as(s.args[0], k));
     case Kind::String:
+      if (const qb::Expr* tail = AppendedTail(c, target, s.args[0])) {
+        // A tail that may run user code could change s$ first: that one takes the general way.
+        ExprPtr t = c.expr_as(*tail, Kind::String);
+        if (!t->calls) return std::make_unique<AppendString>(c.place(target), std::move(t));
+      }
+      return std::make_unique<LetString>(c.place(target), c.expr_as(s.args[0], Kind::String));
     case Kind::Fixed: return std::make_unique<LetString>(c.place(target), c.expr_as(s.args[0], Kind::String));
     case Kind::Record: return std::make_unique<LetRecord>(c.place(target), c.place(s.args[0]));
   }
@@ -361,12 +402,9 @@ class Poke : public Instr {
     int32_t v = WholeOf(rt, *value_);
     if (a < -32768 || a > 65535 || v < 0 || v > 255) throw dos::Error(dos::kIllegalFunctionCall);
     a &= 0xFFFF;
-    // Segment &H40, offsets &HF0-&HFF: the inter-application area; elsewhere nothing.
-    if (rt.def_seg == 0x40 && a >= 0xF0 && a <= 0xFF) {
-      auto bytes = rt.m.mailbox.read();
-      bytes[static_cast<size_t>(a - 0xF0)] = static_cast<uint8_t>(v);
-      rt.m.mailbox.write(bytes);
-    }
+    // The BIOS data area (with the inter-application area at &H4F0); elsewhere nothing.
+    if (rt.def_seg >= 0 && dos::BiosArea::contains(static_cast<uint32_t>(rt.def_seg), static_cast<uint32_t>(a)))
+      rt.m.bios.poke((rt.def_seg * 16 + a) - 0x400, static_cast<uint8_t>(v));
     return pc + 1;
   }
 

@@ -95,6 +95,7 @@ class Shell : public Instr {
     std::string buf;
     std::string cmd = cmd_ ? std::string(cmd_->sval(rt, buf)) : std::string();
     rt.m.present();
+    rt.m.files.flush();  // the command may read what the program wrote
     rt.m.launcher.shell(rt.m, cmd);
     return pc + 1;
   }

@@ -52,7 +52,7 @@ class Print : public Instr {
   int32_t exec(Runtime& rt, int32_t pc) const override {
     switch (device_) {
       case 0: {
-        ScreenDevice d(rt.m.screen);
+        ScreenDevice d(rt.m.screen, rt.m.speaker);
         PrintWriter w(d);
         Emit(rt, items_, w);
         w.finish(newline_);
@@ -105,7 +105,7 @@ class Write : public Instr {
       }
     }
     if (!file_) {
-      ScreenDevice d(rt.m.screen);
+      ScreenDevice d(rt.m.screen, rt.m.speaker);
       d.text(line);
       d.line_end();
       return pc + 1;

@@ -17,8 +17,10 @@ namespace qbasic {
 
 namespace {
 
-// RUN of one source after another: a program that only ever RUNs itself ends here.
+// RUN of one source after another: a program that only ever RUNs itself ends here, with
+// "Out of memory" as a run time that kept each run would give.
 constexpr int kMaxRuns = 10000;
+constexpr int kOutOfMemory = 7;
 // Diagnostics shown for a program that does not load.
 constexpr size_t kMaxShown = 20;
 
@@ -82,7 +84,10 @@ int RunProgramHost(dos::Machine& m, const std::filesystem::path& host_path, cons
       return 1;
     }
     for (;; ++runs) {
-      if (runs > kMaxRuns) return 1;
+      if (runs > kMaxRuns) {
+        ReportFatal(m, p->module_name, kOutOfMemory, 0);
+        return 1;
+      }
       std::unique_ptr<rt::Runtime> run;
       try {
         run = std::make_unique<rt::Runtime>(m, *p->program, p->module_name, command);

@@ -9,7 +9,20 @@ namespace qbasic::rt {
 
 int ScreenDevice::column() const { return screen_.wrap_pending() ? 81 : screen_.col(); }
 
-void ScreenDevice::text(std::string_view bytes) { screen_.print(bytes); }
+void ScreenDevice::text(std::string_view bytes) {
+  size_t from = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    auto b = static_cast<uint8_t>(bytes[i]);
+    if (!dos::Screen::is_control(b)) continue;
+    screen_.print(bytes.substr(from, i - from));
+    if (b == 7)
+      speaker_.beep();
+    else
+      screen_.control(b);
+    from = i + 1;
+  }
+  screen_.print(bytes.substr(from));
+}
 
 void ScreenDevice::line_end() { screen_.newline(); }
 

@@ -8,6 +8,7 @@
 
 namespace dos {
 class Screen;
+class Speaker;
 class Printer;
 class FileTable;
 }  // namespace dos
@@ -28,10 +29,11 @@ class OutputDevice {
   virtual size_t columns_of(std::string_view bytes) const { return bytes.size(); }
 };
 
-// The screen: every byte is a CP437 glyph; column 80 leaves the wrap pending.
+// The screen: a CP437 glyph per byte, except the control characters the screen acts on
+// and the bell (a beep); column 80 leaves the wrap pending.
 class ScreenDevice : public OutputDevice {
  public:
-  explicit ScreenDevice(dos::Screen& screen) : screen_(screen) {}
+  ScreenDevice(dos::Screen& screen, dos::Speaker& speaker) : screen_(screen), speaker_(speaker) {}
   int column() const override;
   int width() const override { return 80; }
   void text(std::string_view bytes) override;
@@ -39,6 +41,7 @@ class ScreenDevice : public OutputDevice {
 
  private:
   dos::Screen& screen_;
+  dos::Speaker& speaker_;
 };
 
 // The printer's head: kept between statements by the interpreter.

@@ -3,6 +3,7 @@
 // frame's slot pointer, array elements through their array and subscripts.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,25 +71,23 @@ class StringPlace : public Place {
   At at_;
 };
 
+class IntOperand;
+
 // An array element (+ member offset). kind / size are the accessed value's.
 class ElementPlace : public Place {
  public:
   ElementPlace(Kind k, uint32_t sz, ArrayRef arr, std::vector<ExprPtr> subs, uint32_t offset);
-  uint8_t* bytes(Runtime& rt) const override { return array_at(rt)->bytes(element(rt)) + offset_; }
-  std::string* str(Runtime& rt) const override { return &array_at(rt)->str(element(rt)); }
-  Array* array(Runtime& rt) const override { return array_at(rt); }
-
-  Array* array_at(Runtime& rt) const { return arr_.get(rt); }
-  int64_t element(Runtime& rt) const {
-    Array* a = arr_.get(rt);
-    if (subs_.size() == 1) return a->index1(WholeOf(rt, *subs_[0]));
-    return element_n(rt, a);
-  }
+  ~ElementPlace() override;
+  uint8_t* bytes(Runtime& rt) const override;
+  std::string* str(Runtime& rt) const override;
+  Array* array(Runtime& rt) const override { return arr_.get(rt); }
 
  private:
+  int64_t element(Runtime& rt, Array* a) const;
   int64_t element_n(Runtime& rt, Array* a) const;
   ArrayRef arr_;
-  std::vector<ExprPtr> subs_;
+  std::unique_ptr<IntOperand> sub_;  // a single INTEGER / LONG subscript
+  std::vector<ExprPtr> subs_;        // any others
   uint32_t offset_;
 };
 

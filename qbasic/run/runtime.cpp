@@ -97,7 +97,8 @@ int32_t Runtime::resume(int how, int32_t target) {
 }
 
 int32_t Runtime::between(Proc& p, Frame& f, int32_t pc) {
-  budget_ = events.armed() ? 1 : kQuietBudget;
+  m.clock.worked(static_cast<uint64_t>(last_budget_ - budget_));
+  budget_ = last_budget_ = events.armed() ? 1 : kQuietBudget;
   if (++present_tick_ >= kQuietBudget || !events.armed()) {
     present_tick_ = 0;
     if (m.screen.version() != presented_) {
@@ -183,6 +184,7 @@ std::string* Runtime::field_string(const FieldVar& f) const {
 
 void Runtime::traps_changed() {
   events.update_armed();
+  last_budget_ -= budget_ - 1;  // the statements run so far still count as work
   budget_ = 1;
 }
 

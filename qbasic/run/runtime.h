@@ -134,6 +134,7 @@ class Runtime {
  private:
   int32_t fire(Proc& p, Frame& f, int32_t pc, int trap);
   int budget_ = 1;
+  int last_budget_ = 0;  // the statements the running budget started with (the clock's work)
   int key_polls_ = 0;
   int present_tick_ = 0;
   double last_timer_ = -1;

@@ -32,25 +32,20 @@ const char* KindName(Kind k) {
   return "?";
 }
 
-int32_t CheckInteger(int64_t v) {
-  if (v < -32768 || v > 32767) throw dos::Error(dos::kOverflow);
-  return static_cast<int32_t>(v);
-}
+void ThrowOverflow() { throw dos::Error(dos::kOverflow); }
 
-int32_t CheckLong(int64_t v) {
-  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-    throw dos::Error(dos::kOverflow);
-  return static_cast<int32_t>(v);
-}
-
+// Inside the ranges checked below a whole value converts exactly; only a fraction needs
+// the rounding.
 int32_t RoundToInteger(double v) {
-  if (!(v > -32768.5 && v < 32767.5)) throw dos::Error(dos::kOverflow);
-  return static_cast<int32_t>(basic::RoundHalfEven(v));
+  if (!(v > -32768.5 && v < 32767.5)) ThrowOverflow();
+  int32_t whole = static_cast<int32_t>(v);
+  return whole == v ? whole : static_cast<int32_t>(basic::RoundHalfEven(v));
 }
 
 int32_t RoundToLong(double v) {
-  if (!(v > -2147483648.5 && v < 2147483647.5)) throw dos::Error(dos::kOverflow);
-  return static_cast<int32_t>(basic::RoundHalfEven(v));
+  if (!(v > -2147483648.5 && v < 2147483647.5)) ThrowOverflow();
+  int32_t whole = static_cast<int32_t>(v);
+  return whole == v ? whole : static_cast<int32_t>(basic::RoundHalfEven(v));
 }
 
 double CheckSingle(double v) {

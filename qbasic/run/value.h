@@ -27,9 +27,17 @@ const char* KindName(Kind k);
 // The longest string QuickBASIC holds.
 constexpr size_t kMaxString = 32767;
 
+// Error 6, Overflow.
+[[noreturn]] void ThrowOverflow();
 // Integer results: error 6 outside the type's range.
-int32_t CheckInteger(int64_t v);
-int32_t CheckLong(int64_t v);
+inline int32_t CheckInteger(int64_t v) {
+  if (v < -32768 || v > 32767) ThrowOverflow();
+  return static_cast<int32_t>(v);
+}
+inline int32_t CheckLong(int64_t v) {
+  if (v < INT32_MIN || v > INT32_MAX) ThrowOverflow();
+  return static_cast<int32_t>(v);
+}
 // Floats to whole numbers, rounded halves to even; error 6 outside the range.
 int32_t RoundToInteger(double v);
 int32_t RoundToLong(double v);
@@ -64,9 +72,18 @@ inline std::string_view FixedView(const uint8_t* p, size_t len) {
 void CheckStringLength(size_t len);
 
 // Byte-wise comparison of CP437 text (unsigned); a leading part of a longer string is less.
+// Keys of sorts differ early: eight bytes at a time are compared as big-endian words
+// before the rest goes to memcmp.
 inline int CompareText(std::string_view a, std::string_view b) {
   size_t n = a.size() < b.size() ? a.size() : b.size();
-  int c = n ? std::memcmp(a.data(), b.data(), n) : 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y) return __builtin_bswap64(x) < __builtin_bswap64(y) ? -1 : 1;
+  }
+  int c = i < n ? std::memcmp(a.data() + i, b.data() + i, n - i) : 0;
   if (c != 0) return c;
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }

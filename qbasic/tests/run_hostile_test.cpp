@@ -41,6 +41,7 @@ const Case kCases[] = {
     {"width lprint zero", "WIDTH LPRINT 0\n", 5},
     {"kill with no match", "KILL \"*.zzz\"\n", 53},
     {"run of an empty name", "RUN \"\"\n", 64},
+    {"run of itself for ever", "RUN\n", 7},
     {"sound too low", "SOUND 20, 1\n", 5},
     {"field past the record", "OPEN \"f.dat\" FOR RANDOM AS #1 LEN = 4\nFIELD #1, 5 AS a$\n", 50},
     {"field variable of an ended call",

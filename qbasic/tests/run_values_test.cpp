@@ -76,6 +76,13 @@ TEST(Storage, CompareTextIsBytewise) {
   EXPECT_NE(CompareText("ABC", "ABC  "), 0);
   EXPECT_GT(CompareText("\xB3", "z"), 0);  // CP437 bytes compare unsigned
   EXPECT_EQ(CompareText("", ""), 0);
+  // Longer texts: a difference in a later word, in the tail after whole words, or in the
+  // length alone; the first differing byte decides, not the word's value.
+  EXPECT_LT(CompareText("ABCDEFGHIJ", "ABCDEFGHIK"), 0);
+  EXPECT_GT(CompareText("ABCDEFGH\xB3", "ABCDEFGHz"), 0);
+  EXPECT_LT(CompareText("AZZZZZZZ", "BAAAAAAA"), 0);
+  EXPECT_GT(CompareText("ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOP"), 0);
+  EXPECT_EQ(CompareText("ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOPQ"), 0);
 }
 
 TEST(Arrays, BoundsDimEraseAndLending) {

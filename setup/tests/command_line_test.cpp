@@ -3,6 +3,7 @@
 // keys start the command line afresh, and Enter alone returns to the main menu.
 #include <gtest/gtest.h>
 
+#include "common/tests/case_name.h"
 #include "setup/tests/setup_play.h"
 
 namespace jex::setup::testing {
@@ -81,7 +82,8 @@ TEST_P(ClearingKey, StartsTheCommandLineAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, ClearingKey,
                          ::testing::Values("d", "D", "b", "B", "n", "N", "s", "S", "{Esc}", "{Bksp}", "{Up}",
-                                           "{PgDn}", "{Left}", "{F1}", "{Del}"));
+                                           "{PgDn}", "{Left}", "{F1}", "{Del}"),
+                         [](const auto& i) { return jex_test::CaseName(i.param); });
 
 struct EntryCase {
   const char* entry;
@@ -111,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, Entry,
                                            EntryCase{"10", 10}, EntryCase{"010", 1}, EntryCase{"09", 9},
                                            EntryCase{"0", 0}, EntryCase{"00", 0}, EntryCase{"11", 0},
                                            EntryCase{"7x", 0}, EntryCase{" 7", 0}, EntryCase{"-1", 0},
-                                           EntryCase{"#", 0}));
+                                           EntryCase{"#", 0}),
+                         [](const auto& i) { return jex_test::CaseName(i.param.entry); });
 
 TEST_F(CommandLine, LongEntryStaysOnItsRow) {
   const std::string typed(40, '9');

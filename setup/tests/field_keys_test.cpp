@@ -3,6 +3,7 @@
 // records in key order, Enter goes on to the next field in a new record or "all" mode.
 #include <gtest/gtest.h>
 
+#include "common/tests/case_name.h"
 #include "setup/tests/setup_play.h"
 
 namespace jex::setup::testing {
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, Arrow,
                          ::testing::Values(ArrowCase{"3{Enter}{Down}", 4}, ArrowCase{"5{Enter}{Up}", 4},
                                            ArrowCase{"9{Enter}{Down}", 10}, ArrowCase{"2{Enter}{Up}", 1},
                                            ArrowCase{"a{Down}{Down}", 3}, ArrowCase{"a{Down}{Enter}", 3},
-                                           ArrowCase{"10{Enter}{Down}{Down}{Up}", 9}));
+                                           ArrowCase{"10{Enter}{Down}{Down}{Up}", 9}),
+                         [](const auto& i) { return jex_test::CaseName(i.param.keys); });
 
 TEST_F(FieldKeys, ChosenFieldAfterAnArrowIsEditedAlone) {
   // From field 3 Down edits field 4 only; its Enter goes back to the command line.

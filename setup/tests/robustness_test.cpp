@@ -8,6 +8,7 @@
 #include <random>
 
 #include "basic/text.h"
+#include "common/tests/case_name.h"
 #include "dos/filesystem.h"
 #include "setup/tests/setup_play.h"
 
@@ -30,7 +31,8 @@ TEST_P(Unopenable, EndsInTheErrorTrapWhichStartsTheMenu) {
   EXPECT_EQ(left.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Unopenable, ::testing::Values("JEXS.DAT", "printer.dat"));
+INSTANTIATE_TEST_SUITE_P(Files, Unopenable, ::testing::Values("JEXS.DAT", "printer.dat"),
+                         [](const auto& i) { return jex_test::CaseName(i.param); });
 
 TEST(ProgramDirectory, UpperCasedPathStillNamesTheHostDirectory) {
   SetupDir dir;
@@ -67,6 +69,13 @@ TEST_P(OddKeys, NeverEndTheProgramBadly) {
   }
 }
 
+// The cases' names, in the order of the values.
+std::string OddKeysName(const ::testing::TestParamInfo<const char*>& i) {
+  static const char* const kNames[] = {"OtherKeys",   "Paging",     "Arrows",           "ArrowsPastTheEnd",
+                                           "EditingKeys", "LongNumber", "ControlCharacters"};
+  return kNames[i.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scripts, OddKeys,
     ::testing::Values("{F1}{F10}{Ins}{Del}{Home}{End}{Left}{Right}{Tab}{#0}{#255}{Enter}",
@@ -75,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "a{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{PgDn}x{Enter}",
                       "{Bksp}{Bksp}{Esc}{Esc}{Enter}{Bksp}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}",
                       "99999999999999999999999999999999999999999999999999999999999999999999999{Enter}{Enter}",
-                      "{#0}{#13}{#10}{#7}{#8}{#9}{#27}{#26}{Enter}{Enter}{Enter}"));
+                      "{#0}{#13}{#10}{#7}{#8}{#9}{#27}{#26}{Enter}{Enter}{Enter}"),
+    OddKeysName);
 
 // A fixed pseudo-random stream of keys over damaged files.
 TEST(OddKeys, RandomStreams) {

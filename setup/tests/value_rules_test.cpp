@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Record, FieldPlace,
                          ::testing::Values(PlaceCase{1, 4, 25}, PlaceCase{2, 29, 25}, PlaceCase{3, 54, 8},
                                            PlaceCase{4, 62, 25}, PlaceCase{5, 90, 3}, PlaceCase{6, 87, 3},
                                            PlaceCase{7, 93, 54}, PlaceCase{8, 147, 54}, PlaceCase{9, 201, 1},
-                                           PlaceCase{10, 202, 50}));
+                                           PlaceCase{10, 202, 50}),
+                         [](const auto& i) { return "Field" + std::to_string(i.param.field); });
 
 TEST(CapitalisedWords, Cases) {
   const struct {

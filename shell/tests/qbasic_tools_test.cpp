@@ -55,6 +55,18 @@ TEST(QuickBasicTools, AHandOverEndsTheProgramAndTheBatchGoesOn) {
   EXPECT_TRUE(ScreenHas(sh, "after"));
 }
 
+// Programs that only start each other stop at the limit of the chain with a run-time error
+// the user sees, not silently.
+TEST(QuickBasicTools, AChainWithoutEndStopsWithAnError) {
+  Shell sh;
+  sh.scratch.write("work/LOOP.BAS", "RUN \"LOOP.EXE\"\r\n");
+  sh.run("BC LOOP.BAS;");
+  sh.run("LINK /EX LOOP,LOOP,,LIB");
+  EXPECT_EQ(sh.run("LOOP"), 1);
+  EXPECT_TRUE(sh.has_event("error 7 Out of memory")) << ::testing::PrintToString(sh.m->events());
+  EXPECT_TRUE(ScreenHas(sh, "Out of memory"));
+}
+
 TEST(QuickBasicTools, CompileErrorsKeepTheStatus) {
   Shell sh;
   sh.scratch.write("work/BAD.BAS", "PRINT (\r\n");

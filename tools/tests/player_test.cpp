@@ -177,6 +177,21 @@ TEST_F(PlayerTest, MailboxPersistsInTheWorkingDirectory) {
   EXPECT_EQ(Lines(out_.str())[14], std::string(25, ' ') + "---> Active file: PHONE <---");
 }
 
+// A symbolic link in the saved mailbox's place is not followed: the file it names is neither
+// read nor overwritten.
+TEST_F(PlayerTest, SavedMailboxIsNotFollowedThroughALink) {
+  const std::filesystem::path file = dir_.path() / ".jexplay-mailbox";
+  const std::filesystem::path target = dir_.path() / "notes.txt";
+  const std::string notes("P\0H\0O\0N\0E\0\0\0\0\0\0\0", 16);
+  std::ofstream(target, std::ios::binary) << notes;
+  std::filesystem::create_symlink(target, file);
+  ASSERT_EQ(Main({"--screen"}), 0);
+  EXPECT_EQ(Lines(out_.str())[14], "");
+  ASSERT_EQ(Main({"--mailbox", "SALES"}), 0);
+  EXPECT_EQ(ReadBytes(target), notes);
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+}
+
 TEST_F(PlayerTest, ApiGivesScreenCellsEventsAndMailbox) {
   PlayOptions options;
   options.dir = dir_.path();

@@ -1,6 +1,7 @@
 // The set-up scripts behind make: the package check (message for a user, apt-get for
-// root, both seen through stand-in dpkg-query, id and apt-get) and make install (the
-// program directory copied, the jexforge command starting JEXM in the current directory).
+// root, both seen through stand-in dpkg-query, id and apt-get), make install (the
+// program directory copied, the jexforge command starting JEXM in the current directory)
+// and make demo (only the programs built, the suite's own status no make error).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -96,6 +97,34 @@ TEST(InstallTest, CopiesTheProgramDirectoryAndWritesTheCommand) {
   const ProcessResult run = RunProcess({"sh", "-c", "cd \"$0\" && \"$1\" A B", root + "/elsewhere", command});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "JEXM in " + root + "/elsewhere with A B\n");
+}
+
+// The demo's target builds the programs it runs and no test: every command that would
+// build it from nothing, as the build tool lists them, leaves the test binaries out.
+TEST(DemoTest, BuildsNoTest) {
+  const std::filesystem::path build = std::filesystem::path(JEX_PROGRAM_DIR).parent_path();
+  if (!std::filesystem::exists(build / "build.ninja") || FindInPath("ninja").empty())
+    GTEST_SKIP() << "not a Ninja build";
+  const ProcessResult commands = RunProcess({"ninja", "-C", build.string(), "-t", "commands", "jex_demo"});
+  ASSERT_EQ(commands.status, 0);
+  for (const char* program : {"jexforge/JEXM ", "jexforge/JEX3 ", "jexforge/jexsh ", "jexforge/jexqb "})
+    EXPECT_NE(commands.out.find(program), std::string::npos) << program;
+  EXPECT_EQ(commands.out.find("tests/"), std::string::npos);
+  EXPECT_EQ(commands.out.find("gtest"), std::string::npos);
+  EXPECT_EQ(commands.out.find("jexplay"), std::string::npos);
+}
+
+// A menu that ends with a status of its own (here a stand-in's 3) still ends make demo
+// normally, with a note on stderr; the demo directory gets its settings file.
+TEST(DemoTest, TheSuitesStatusIsNoMakeError) {
+  TempDir work;
+  std::filesystem::create_directories(work.path() / "build" / "jexforge");
+  WriteScript(work, "build/jexforge/JEXM", "echo \"JEXM in $(pwd)\"\nexit 3\n");
+  const ProcessResult r =
+      RunProcess({"sh", "-c", "cd \"$0\" && sh \"$1\" build", work.path().string(), kScripts + "make-demo.sh"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "JEXM in " + (work.path() / "build" / "demo").string() + "\n");
+  EXPECT_EQ(work.Read("build/demo/JEXS.DAT").size(), 253u);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The demo's main menu in a real 80 x 25 terminal under tmux: the title box and items on
-// the captured pane, Down moving the highlight (read from the pane's colours), Q quitting
-// and remembering option 1.
+// The programs in a real 80 x 25 terminal under tmux: the demo's main menu (the title box
+// and items on the captured pane, Down moving the highlight read from the pane's colours,
+// Q quitting and remembering option 1), and what jexqb and jexsh leave in the terminal.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -118,7 +118,48 @@ class TmuxTest : public ::testing::Test {
   }
 
   std::filesystem::path demo_ = dir_.path() / "demo";
+
+  // Runs `command` in the test directory in an 80 x 25 pane, then "echo DONE"; the pane
+  // stays open for capture.
+  void StartCommand(const std::string& command) {
+    const std::string line = "cd '" + dir_.path().string() + "' && " + command + "; echo DONE; sleep 60";
+    ASSERT_EQ(Tmux({"new-session", "-d", "-s", "menu", "-x", "80", "-y", "25", line}).status, 0);
+  }
+  void Write(const std::string& name, const std::string& text) { std::ofstream(dir_.path() / name) << text; }
+  std::string Read(const std::string& name) {
+    std::ifstream in(dir_.path() / name);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::string Program(const std::string& name) { return std::string(JEX_PROGRAM_DIR) + "/" + name; }
 };
+
+// What a program printed and the run time's messages stay visible after jexqb ends; a
+// program that does not load is reported on stderr too.
+TEST_F(TmuxTest, JexqbLeavesItsScreenAndMessages) {
+  Write("HELLO.BAS", "CLS\r\nPRINT \"hi there\"\r\nx% = 32767\r\nx% = x% + 1\r\n");
+  Write("BAD.BAS", "PRINT \"before\"\r\nIF THEN\r\n");
+  const std::string qb = "'" + Program("jexqb") + "'";
+  StartCommand(qb + " HELLO.BAS; echo STATUS=$?; " + qb + " BAD.BAS 2>bad.err; " + qb + " NONE.BAS 2>none.err");
+  ASSERT_TRUE(WaitFor([&] { return Capture(false).find("DONE") != std::string::npos; })) << Capture(false);
+  const std::string pane = Capture(false);
+  EXPECT_NE(pane.find("hi there\n\nOverflow in module HELLO.BAS at line 4\nSTATUS=1"), std::string::npos) << pane;
+  EXPECT_NE(pane.find("Expected: expression in module BAD.BAS at line 2"), std::string::npos) << pane;
+  EXPECT_NE(pane.find("File not found"), std::string::npos) << pane;
+  EXPECT_EQ(Read("bad.err"), "Expected: expression in module BAD.BAS at line 2, column 4\n");
+  EXPECT_EQ(Read("none.err"), "jexqb: NONE.BAS: File not found\n");
+}
+
+// jexsh's last screen stays too: the prompt, what a command printed, and EXIT.
+TEST_F(TmuxTest, JexshLeavesItsScreen) {
+  Write("SAY.BAT", "@ECHO OFF\r\nECHO said by the batch file\r\n");
+  StartCommand("'" + Program("jexsh") + "'");
+  ASSERT_TRUE(WaitFor([&] { return Capture(false).find(">") != std::string::npos; })) << Capture(false);
+  ASSERT_EQ(Tmux({"send-keys", "-t", "menu", "SAY", "Enter", "EXIT", "Enter"}).status, 0);
+  ASSERT_TRUE(WaitFor([&] { return Capture(false).find("DONE") != std::string::npos; })) << Capture(false);
+  const std::string pane = Capture(false);
+  EXPECT_NE(pane.find("said by the batch file"), std::string::npos) << pane;
+  EXPECT_NE(pane.find(">EXIT\n"), std::string::npos) << pane;
+}
 
 TEST_F(TmuxTest, DemoMenuShowsMovesAndQuits) {
   StartDemo();

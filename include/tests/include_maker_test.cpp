@@ -1,0 +1,244 @@
+// The include file maker: which names match, the include file it makes (or leaves alone),
+// the editor command, the boxes, and the form program's include file end to end.
+#include "include/program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/definitions/definition_record.h"
+#include "formgen/tests/generator_fixture.h"
+#include "gen/include_template.h"
+#ifdef JEX_HAVE_PLAYER
+#include "tools/player.h"
+#endif
+
+namespace jex::include {
+namespace {
+
+using formgen::test_support::GeneratorRun;
+
+// A definition record with a program name, deleted or not.
+std::string Definition(int number, const std::string& program, bool deleted = false) {
+  definitions::ReportDefinitionRecord r;
+  r.key = definitions::DefinitionKey(std::to_string(number));
+  r.program_name = program;
+  r.deleted_flag = deleted ? 'D' : ' ';
+  const definitions::DefinitionRecordBytes b = r.ToBytes();
+  return std::string(b.begin(), b.end());
+}
+
+std::string TemplateText() {
+  std::string out;
+  for (std::string_view line : gen::kIncludeTemplate) out += std::string(line) + "\r\n";
+  return out;
+}
+
+// The phone form (header program PHONE) with reports RPT1 and RPT2 (RPT2 deleted) and
+// inquiry INQ1; JEX9 run with the keys and the mailbox.
+class MakerRun : public GeneratorRun {
+ public:
+  MakerRun() {
+    settings.quickbasic_dir = "C:\\QB45\\";
+    write_skeleton = false;
+  }
+  void WriteDefinitions() {
+    dir.Write("PHONE.US1", Definition(1, "RPT1") + Definition(2, "RPT2", true));
+    dir.Write("PHONE.US2", Definition(1, "INQ1"));
+  }
+  dos::RunResult RunMaker(std::string_view keys, std::string db = "PHONE") {
+    WriteFiles();
+    dos::HeadlessConfig config;
+    config.cwd = dir.path();
+    config.program_dir = program_dir();
+    config.keys = std::string(keys);
+    machine = std::make_unique<dos::HeadlessMachine>(config);
+    WriteActiveName(*machine, db);
+    return dos::RunChain(*machine, RunJex9, [](dos::Machine&, const std::string&) -> dos::ProgramFn {
+      return [](dos::Machine&) { throw dos::ProgramEnd{}; };
+    }, 2);
+  }
+  std::vector<std::string> Shells() const {
+    std::vector<std::string> out;
+    for (const std::string& e : machine->events())
+      if (e.rfind("shell", 0) == 0) out.push_back(e);
+    return out;
+  }
+  int Tones() const {
+    int n = 0;
+    for (const std::string& e : machine->events()) n += e == "tone 37 1";
+    return n;
+  }
+};
+
+struct MatchCase {
+  std::string name;
+  std::string keys;
+  std::string include_file;  // the file made and edited; "" when none
+  int tones = 0;
+};
+
+class MatchTest : public testing::TestWithParam<MatchCase> {};
+
+// A name found in any definition file (a deleted record too) gets its include file from
+// the template and the QuickBASIC editor on it; a name that matches nothing shows the box
+// and is asked again, and nothing is written.
+TEST_P(MatchTest, MakesAndEditsTheIncludeFileOfAProgram) {
+  const MatchCase& c = GetParam();
+  MakerRun run;
+  run.WriteDefinitions();
+  run.RunMaker(c.keys);
+  EXPECT_EQ(run.starts(), std::vector<std::string>{(run.program_dir() / "jexm").string()});
+  EXPECT_EQ(run.Tones(), c.tones);
+  if (c.include_file.empty()) {
+    EXPECT_TRUE(run.Shells().empty());
+  } else {
+    EXPECT_EQ(run.Shells(), std::vector<std::string>{"shell C:\\QB45\\qb.exe " + c.include_file});
+    EXPECT_EQ(run.dir.Read(c.include_file), TemplateText());
+  }
+  std::vector<std::string> inc_files;
+  for (const auto& e : std::filesystem::directory_iterator(run.dir.path()))
+    if (e.path().extension() == ".INC") inc_files.push_back(e.path().filename().string());
+  EXPECT_EQ(inc_files.size(), c.include_file.empty() ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, MatchTest,
+    testing::Values(MatchCase{"FormProgram", "PHONE{Enter}", "PHONE.INC"},
+                    MatchCase{"Report", "RPT1{Enter}", "RPT1.INC"},
+                    MatchCase{"DeletedReport", "RPT2{Enter}", "RPT2.INC"},
+                    MatchCase{"Inquiry", "INQ1{Enter}", "INQ1.INC"},
+                    // Exact comparison: the stored names are upper case.
+                    MatchCase{"OtherCaseThenBlank", "rpt1{Enter}{Enter}{Esc}{Enter}", "", 1},
+                    MatchCase{"UnknownThenReport", "NOPE{Enter}{Enter}{Esc}INQ1{Enter}", "INQ1.INC", 1},
+                    // A name with an extension or a path is refused before any look-up.
+                    MatchCase{"ExtensionRefused", "RPT1.BA{Enter}{Enter}{Esc}{Enter}", "", 1},
+                    MatchCase{"PathRefused", "..\\X{Enter}{Enter}{Esc}{Enter}", "", 1},
+                    MatchCase{"Blank", "{Enter}", ""}),
+    [](const testing::TestParamInfo<MatchCase>& info) { return info.param.name; });
+
+TEST(IncludeMaker, TheBoxesAndPromptsStandWhereTheyShould) {
+  MakerRun run;
+  run.RunMaker("NOPE{Enter}");
+  EXPECT_EQ(run.Row(2).substr(24), " Make 3gl Language Routines");
+  EXPECT_EQ(run.Row(10).substr(19, 38), " Enter the name for the Include file? ");
+  EXPECT_EQ(run.Row(12).substr(24), "< Do not enter the extension >");
+  EXPECT_EQ(run.Row(19).substr(6), "JEX cannot proceed.  The name entered is not the name of a FORM,  \xB3");
+  EXPECT_EQ(run.Row(21).substr(6, 44), "JEX program name.  Press <Enter> to contine.");
+}
+
+TEST(IncludeMaker, AnExistingIncludeFileIsLeftAsItIs) {
+  MakerRun run;
+  run.WriteDefinitions();
+  run.dir.Write("RPT1.INC", "BeforeProgram:\r\nPRINT 1\r\n");
+  run.RunMaker("RPT1{Enter}");
+  EXPECT_EQ(run.dir.Read("RPT1.INC"), "BeforeProgram:\r\nPRINT 1\r\n");
+  EXPECT_EQ(run.Shells(), std::vector<std::string>{"shell C:\\QB45\\qb.exe RPT1.INC"});
+}
+
+// The look-up reads only the files that are there: no empty definition file appears.
+TEST(IncludeMaker, TheNameCheckCreatesNoDefinitionFile) {
+  MakerRun run;
+  run.RunMaker("RPT1{Enter}{Enter}{Esc}{Enter}");
+  EXPECT_FALSE(run.dir.Exists("PHONE.US1"));
+  EXPECT_FALSE(run.dir.Exists("PHONE.US2"));
+  EXPECT_EQ(run.Tones(), 1);
+}
+
+TEST(IncludeMaker, TheEditorCommandFollowsTheSettings) {
+  struct Case {
+    std::string compiler, qbasic, command;
+  };
+  const Case cases[] = {{"C:\\QB45\\", "C:\\DOS\\", "shell C:\\QB45\\qb.exe RPT1.INC"},
+                        {"", "C:\\DOS\\", "shell C:\\DOS\\qbasic.exe RPT1.INC"},
+                        {"", "", "shell "}};
+  for (const Case& c : cases) {
+    MakerRun run;
+    run.settings.quickbasic_dir = c.compiler;
+    run.settings.qbasic_dir = c.qbasic;
+    run.WriteDefinitions();
+    run.RunMaker("RPT1{Enter}");
+    EXPECT_EQ(run.Shells(), std::vector<std::string>{c.command}) << c.command;
+  }
+}
+
+// The form generator merges <db>.INC: whichever of the form program's two names is typed,
+// that is the file made, and a header program name other than the data base name is said.
+TEST(IncludeMaker, TheFormProgramsRoutinesGoToTheDataBaseIncludeFile) {
+  for (const std::string typed : {"PHBOOK", "PHONE"}) {
+    MakerRun run;
+    run.header.program_name = "PHBOOK";
+    run.RunMaker(typed + "{Enter}{Enter}");
+    EXPECT_EQ(run.Shells(), std::vector<std::string>{"shell C:\\QB45\\qb.exe PHONE.INC"}) << typed;
+    EXPECT_TRUE(run.dir.Exists("PHONE.INC")) << typed;
+    EXPECT_FALSE(run.dir.Exists("PHBOOK.INC")) << typed;
+  }
+  MakerRun run;
+  run.header.program_name = "PHBOOK";
+  run.RunMaker("PHBOOK{Enter}");
+  EXPECT_EQ(run.Row(19).substr(6, 54), "The form program's routines are kept in PHONE.INC, the");
+}
+
+TEST(IncludeMaker, AskedForTheDataBaseWhenTheMailboxIsEmpty) {
+  MakerRun run;
+  run.WriteDefinitions();
+  // A reserved name is refused with the tone, then the real one is taken.
+  run.RunMaker("JEXS{Enter}{Enter}{Esc}PHONE{Enter}INQ1{Enter}", "");
+  EXPECT_EQ(run.Tones(), 1);
+  EXPECT_EQ(ReadActiveName(*run.machine), "PHONE");
+  EXPECT_EQ(run.Shells(), std::vector<std::string>{"shell C:\\QB45\\qb.exe INQ1.INC"});
+}
+
+#ifdef JEX_HAVE_PLAYER
+// Sets an environment variable for one test and puts the old value back.
+class EnvSetting {
+ public:
+  EnvSetting(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~EnvSetting() {
+    if (old_) ::setenv(name_, old_->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// Through the player: JEX9 runs the QuickBASIC editor stand-in on PHONE.INC, whose user
+// (a script) records its arguments and writes a routine under BeforeProgram:; the form
+// generator then merges that routine into PHONE's program.
+TEST(IncludeMaker, TheEditedIncludeFileIsMergedByTheFormGenerator) {
+  MakerRun run;
+  run.WriteFiles();
+  const std::filesystem::path record = run.dir.path() / "editor-args.txt";
+  run.dir.Write("editor.sh", "#!/bin/sh\necho \"$@\" > '" + record.string() +
+                                 "'\nsed -i 's/^BeforeProgram:.*$/&\\r\\nPRINT \"from the include file\"/' \"$1\"\n");
+  std::filesystem::permissions(run.dir.path() / "editor.sh", std::filesystem::perms::owner_all);
+  EnvSetting visual("VISUAL", (run.dir.path() / "editor.sh").string());
+
+  tools::PlayOptions options;
+  options.dir = run.dir.path();
+  options.program = "JEX9";
+  options.mailbox = "PHONE";
+  options.keys = "PHONE{Enter}";
+  options.max_programs = 1;
+  tools::Play(options);
+  ASSERT_TRUE(run.dir.Exists("editor-args.txt"));
+  EXPECT_NE(run.dir.Read("editor-args.txt").find("PHONE.INC"), std::string::npos);
+
+  run.write_skeleton = true;
+  run.skeleton = formgen::test_support::RealSkeleton();
+  run.Run();
+  EXPECT_NE(run.Source().find("PRINT \"from the include file\""), std::string::npos);
+}
+#endif
+
+}  // namespace
+}  // namespace jex::include
