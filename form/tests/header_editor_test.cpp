@@ -7,12 +7,12 @@
 
 #include "common/records/form_records.h"
 #include "form/program.h"
-#include "form/tests/chain.h"
+#include "testing/suite_dir.h"
 
 namespace jex::form {
 namespace {
 
-using test_support::Chain;
+using jex_test::SuiteDir;
 
 const std::string kJex = "C:\\JEX\\";
 
@@ -44,7 +44,7 @@ class HeaderEditorTest : public ::testing::Test {
     return chain.Run(RunJex1, keys, "PHONE", std::move(clock));
   }
   std::string Form() const { return chain.dir.Read("PHONE.USE"); }
-  Chain chain;
+  SuiteDir chain;
 };
 
 TEST_F(HeaderEditorTest, NewDataBaseShowsItsMessageAndDefaults) {
@@ -78,7 +78,7 @@ TEST_F(HeaderEditorTest, QuitIsOnlyTypedTextAfterAHeaderCreatedFieldByField) {
   Run("{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Q");
   EXPECT_TRUE(chain.starts().empty());
   EXPECT_EQ(chain.Row(24).substr(62), "Q");
-  Chain again;
+  SuiteDir again;
   again.WriteSettings();
   again.Run(RunJex1, "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Q{Enter}{Enter}", "PHONE");
   EXPECT_EQ(again.starts(), std::vector<std::string>{kJex + "JEX2"});
@@ -101,7 +101,7 @@ TEST_F(HeaderEditorTest, ShortTitlesAreRefused) {
   EXPECT_EQ(chain.tones(), 2);  // the new data base's tone and the refusal
   EXPECT_EQ(chain.Row(18).substr(5, 18), "\xDA\xC4\xC4[JEX Help - 03]");
   chain.machine.reset();
-  Chain accepted;
+  SuiteDir accepted;
   accepted.WriteSettings();
   accepted.Run(RunJex1, "{Enter}{Enter}ABC{Enter}{Enter}{Enter}{Enter}{Enter}", "PHONE");
   EXPECT_EQ(basic::RTrim(HeaderOf(accepted.dir.Read("PHONE.USE")).title), "ABC");
@@ -118,7 +118,7 @@ class HeaderCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(HeaderCommandTest, CommandLine) {
   const CommandCase& c = GetParam();
-  Chain chain;
+  SuiteDir chain;
   chain.WriteSettings();
   chain.dir.Write("PHONE.USE", PhoneForm());
   chain.Run(RunJex1, c.keys, "PHONE");
@@ -169,13 +169,13 @@ TEST_F(HeaderEditorTest, ArrowsStopAtTheFirstAndLastField) {
   Run("1{Enter}{Up}");
   EXPECT_EQ(chain.tones(), 1);
   EXPECT_EQ(chain.Row(18).substr(5, 18), "\xDA\xC4\xC4[JEX Help - 01]");
-  Chain last;
+  SuiteDir last;
   last.WriteSettings();
   last.dir.Write("PHONE.USE", PhoneForm());
   last.Run(RunJex1, "7{Enter}{Down}", "PHONE");
   EXPECT_EQ(last.tones(), 1);
   EXPECT_EQ(last.Row(18).substr(5, 18), "\xDA\xC4\xC4[JEX Help - 07]");
-  Chain up;
+  SuiteDir up;
   up.WriteSettings();
   up.dir.Write("PHONE.USE", PhoneForm());
   up.Run(RunJex1, "2{Enter}{Up}", "PHONE");
@@ -217,7 +217,7 @@ class HeaderRestoreTest : public ::testing::TestWithParam<RestoreCase> {};
 // and Left Arrow or "Q" leave it.
 TEST_P(HeaderRestoreTest, DeletedHeader) {
   const RestoreCase& c = GetParam();
-  Chain chain;
+  SuiteDir chain;
   chain.WriteSettings();
   chain.dir.Write("PHONE.USE", DeletedForm());
   dos::RunResult r = chain.Run(RunJex1, c.keys, "PHONE");
@@ -247,14 +247,14 @@ TEST(HeaderForeignFileTest, RefusedWithAMessageAndNothingWritten) {
       PhoneForm().substr(0, 119),
       std::string(300, 'x')};
   for (const std::string& file : foreign) {
-    Chain waiting;
+    SuiteDir waiting;
     waiting.WriteSettings();
     waiting.dir.Write("PHONE.USE", file);
     waiting.Run(RunJex1, "", "PHONE");
     EXPECT_EQ(waiting.Row(25).substr(11), "PHONE.USE is not a form definition file - Press any key");
     EXPECT_EQ(waiting.tones(), 1);
 
-    Chain chain;
+    SuiteDir chain;
     chain.WriteSettings();
     chain.dir.Write("PHONE.USE", file);
     chain.Run(RunJex1, "x", "PHONE");
@@ -265,7 +265,7 @@ TEST(HeaderForeignFileTest, RefusedWithAMessageAndNothingWritten) {
 
 TEST(HeaderStartTest, EmptyMailboxStartsFieldDefinitions) {
   for (std::string mailbox : {"", "A/B", "A B", "JEXS", "../x"}) {
-    Chain chain;
+    SuiteDir chain;
     chain.WriteSettings();
     chain.Run(RunJex1, "", mailbox);
     EXPECT_EQ(chain.starts(), std::vector<std::string>{kJex + "JEX2"}) << mailbox;
@@ -273,7 +273,7 @@ TEST(HeaderStartTest, EmptyMailboxStartsFieldDefinitions) {
 }
 
 TEST(HeaderStartTest, WithoutSettingsTheDefaultsAreBlank) {
-  Chain chain;
+  SuiteDir chain;
   chain.Run(RunJex1, "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}", "PHONE");
   FormHeaderRecord h = HeaderOf(chain.dir.Read("PHONE.USE"));
   EXPECT_EQ(h.author, std::string(25, ' '));

@@ -8,14 +8,14 @@
 
 #include "dbselect/program.h"
 #include "form/program.h"
-#include "form/tests/chain.h"
 #include "form/tests/form_fixture.h"
+#include "testing/suite_dir.h"
 
 namespace jex::form {
 namespace {
 
 using test_support::Bytes;
-using test_support::Chain;
+using jex_test::SuiteDir;
 using test_support::Field;
 using test_support::HeaderAndStamp;
 
@@ -54,7 +54,7 @@ TEST(RobustnessTest, RandomKeysOnOddFilesEndCleanly) {
   const std::vector<std::string> files = Files();
   const dos::ProgramFn programs[] = {RunJex0, RunJex1, RunJex2};
   for (int round = 0; round < 60; ++round) {
-    Chain chain;
+    SuiteDir chain;
     chain.WriteSettings();
     chain.Add('0', RunJex0);
     chain.Add('1', RunJex1);

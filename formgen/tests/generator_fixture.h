@@ -13,13 +13,13 @@
 
 #include "basic/text.h"
 #include "common/active_name.h"
+#include "common/records/form_records.h"
 #include "common/records/setup_record.h"
 #include "dos/headless.h"
 #include "dos/runner.h"
-#include "common/records/form_records.h"
-#include "common/tests/temp_dir.h"
 #include "formgen/kept_fields.h"
 #include "formgen/program.h"
+#include "testing/temp_dir.h"
 
 namespace jex::formgen::test_support {
 

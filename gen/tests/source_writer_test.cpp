@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "common/tests/harness.h"
 #include "gen/source_writer.h"
+#include "testing/harness.h"
 
 namespace jex::gen {
 namespace {

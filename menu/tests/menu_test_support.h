@@ -9,7 +9,7 @@
 
 #include "common/records/setup_record.h"
 #include "dos/screen.h"
-#include "common/tests/temp_dir.h"
+#include "testing/temp_dir.h"
 
 namespace jex::menu::testing {
 

@@ -9,7 +9,7 @@
 
 #include "common/records/setup_record.h"
 #include "dos/screen.h"
-#include "common/tests/temp_dir.h"
+#include "testing/temp_dir.h"
 #include "tools/player.h"
 
 namespace jex::setup::testing {

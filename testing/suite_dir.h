@@ -1,6 +1,8 @@
-// Runs one of the form chain's programs headlessly in a temporary directory with a key
-// script, following hand-overs between the programs under test and stopping at any other
-// program, so a test sees the trace ("start PATH" events), the screen and the files.
+// The suite-directory fixture: a temporary working directory with the settings file, the
+// form and the mailbox a test puts there; runs a suite program headlessly with a key
+// script, following hand-overs between the programs the test adds and stopping at any
+// other program, so a test sees the trace ("start PATH" events), the screen rows, the
+// tones and the files.
 #pragma once
 
 #include <algorithm>
@@ -12,26 +14,25 @@
 #include "basic/text.h"
 #include "common/active_name.h"
 #include "common/records/setup_record.h"
-#include "common/tests/temp_dir.h"
 #include "dos/headless.h"
 #include "dos/runner.h"
+#include "testing/standard.h"
+#include "testing/temp_dir.h"
 
-namespace jex::form::test_support {
+namespace jex_test {
 
-// The program directory the settings file of a chain names.
-inline constexpr std::string_view kProgramDir = "C:\\JEX\\";
+// The program directory the settings file of a suite directory names.
+inline constexpr std::string_view kSuiteProgramDir = "C:\\JEX\\";
 
-class Chain {
+class SuiteDir {
  public:
-  Chain() {}
-
-  // Writes "JEXS.DAT" with a settings record naming kProgramDir, the author and exit program.
+  // Writes "JEXS.DAT" with a settings record naming kSuiteProgramDir, the author and exit program.
   void WriteSettings(std::string_view author = "Pat Smith", std::string_view exit_program = "MENU") {
-    SetupRecord setup = SetupRecord::Defaults();
-    setup.program_dir = std::string(kProgramDir);
+    jex::SetupRecord setup = jex::SetupRecord::Defaults();
+    setup.program_dir = std::string(kSuiteProgramDir);
     setup.author = std::string(author);
     setup.exit_program = std::string(exit_program);
-    SettingsBytes bytes = setup.ToBytes();
+    jex::SettingsBytes bytes = setup.ToBytes();
     dir.Write("JEXS.DAT", std::string(bytes.begin(), bytes.end()));
   }
 
@@ -41,13 +42,13 @@ class Chain {
 
   // Runs `first` with the mailbox holding `mailbox` and the keys, at the given clock.
   dos::RunResult Run(dos::ProgramFn first, std::string_view keys, std::string_view mailbox = "",
-                     std::string clock = "1995-07-03 14:05:09") {
+                     std::string_view clock = kStandardClock) {
     dos::HeadlessConfig config;
     config.cwd = dir.path();
     config.keys = std::string(keys);
-    config.clock = std::move(clock);
+    config.clock = std::string(clock);
     machine = std::make_unique<dos::HeadlessMachine>(config);
-    WriteActiveName(*machine, mailbox);
+    jex::WriteActiveName(*machine, mailbox);
     auto resolve = [this](dos::Machine&, const std::string& path) -> dos::ProgramFn {
       std::string upper = basic::UCase(path);
       char suffix = upper.size() >= 4 && upper.compare(upper.size() - 4, 3, "JEX") == 0 ? upper.back() : '?';
@@ -72,13 +73,13 @@ class Chain {
   // Row `row` of the screen, trailing blanks removed (CP437 bytes).
   std::string Row(int row) const { return basic::RTrim(machine->row_text(row)); }
   uint8_t Attr(int row, int col) const { return machine->screen.cell(row, col).attr; }
-  std::string Mailbox() const { return ReadActiveName(*machine); }
+  std::string Mailbox() const { return jex::ReadActiveName(*machine); }
 
-  jex_test::TempDir dir;
+  TempDir dir;
   std::unique_ptr<dos::HeadlessMachine> machine;
 
  private:
   std::map<char, dos::ProgramFn> programs_;
 };
 
-}  // namespace jex::form::test_support
+}  // namespace jex_test

@@ -1,0 +1,18 @@
+// The standard test settings: the clock every headless test starts at, the build's program
+// directory (the executables and skeletons) and the source tree.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace jex_test {
+
+// The virtual clock's start in the tests, as HeadlessConfig::clock takes it.
+inline constexpr std::string_view kStandardClock = "1995-07-03 14:05:09";
+
+// The build's program directory (JEX_PROGRAM_DIR of the test binary).
+inline std::filesystem::path BuildProgramDir() { return JEX_PROGRAM_DIR; }
+// The source tree (JEX_SOURCE_DIR of the test binary).
+inline std::filesystem::path SourceDir() { return JEX_SOURCE_DIR; }
+
+}  // namespace jex_test
