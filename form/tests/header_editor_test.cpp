@@ -40,8 +40,8 @@ FormStampRecord StampOf(const std::string& file) {
 class HeaderEditorTest : public ::testing::Test {
  protected:
   HeaderEditorTest() { chain.WriteSettings(); }
-  dos::RunResult Run(std::string_view keys, std::string clock = "1995-07-03 14:05:09") {
-    return chain.Run(RunJex1, keys, "PHONE", std::move(clock));
+  dos::RunResult Run(std::string_view keys, std::string_view clock = jex_test::kStandardClock) {
+    return chain.Run(RunJex1, keys, "PHONE", clock);
   }
   std::string Form() const { return chain.dir.Read("PHONE.USE"); }
   SuiteDir chain;
