@@ -1,5 +1,6 @@
-// A fresh directory under the system's temporary directory, removed with its contents;
-// files are written into it, some with a fixed last-change time.
+// The tests' one temporary directory: a fresh directory under the system's temporary
+// directory, removed with its contents; files are written into it (their directories
+// made as needed), some with a fixed last-change time, and read back.
 #pragma once
 
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,9 +33,13 @@ class TempDir {
 
   const std::filesystem::path& path() const { return path_; }
 
-  // Writes `bytes` to the file `name` of the directory.
-  void Write(const std::string& name, std::string_view bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
+  // Writes `bytes` to the file `name` (a path relative to the directory, whose
+  // directories are made as needed) and returns its host path.
+  std::filesystem::path Write(const std::string& name, std::string_view bytes) const {
+    const std::filesystem::path file = path_ / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
   }
   // The same, and the file's last change is then this local time (as a directory search
   // reads it).
@@ -56,6 +62,11 @@ class TempDir {
   std::string Read(const std::string& name) const {
     std::ifstream in(path_ / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The same; no value when the file does not exist.
+  std::optional<std::string> ReadIfAny(const std::string& name) const {
+    if (!Exists(name)) return std::nullopt;
+    return Read(name);
   }
   bool Exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
 

@@ -9,17 +9,18 @@
 
 #include "dos/error.h"
 #include "dos/filesystem.h"
-#include "temp_dir.h"
+#include "error_code.h"
+#include "testing/temp_dir.h"
 
 namespace {
 
 using dos::FileSystem;
 using dos_test::ErrorCode;
-using dos_test::TempDir;
+using jex_test::TempDir;
 
 TEST(FileSystemResolve, MatchesEveryComponentWithoutCase) {
   TempDir t;
-  t.write("Data/Sub/Phone.Dat", "x");
+  t.Write("Data/Sub/Phone.Dat", "x");
   FileSystem fs(t.path());
   struct Case {
     const char* dos;
@@ -50,7 +51,7 @@ TEST(FileSystemResolve, MatchesEveryComponentWithoutCase) {
 
 TEST(FileSystemResolve, BadNamesAndMissingPaths) {
   TempDir t;
-  t.write("a.txt", "x");
+  t.Write("a.txt", "x");
   FileSystem fs(t.path());
   EXPECT_EQ(ErrorCode([&] { fs.resolve("NODIR\\FILE.TXT"); }), 76);
   EXPECT_EQ(ErrorCode([&] { fs.resolve("A.TXT\\FILE.TXT"); }), 76);  // a file is no directory
@@ -64,7 +65,7 @@ TEST(FileSystemResolve, BadNamesAndMissingPaths) {
 
 TEST(FileSystemDirectory, ChdirDosCwdAndDosForm) {
   TempDir t;
-  t.write("Work/Demo/x", "");
+  t.Write("Work/Demo/x", "");
   FileSystem fs(t.path());
   fs.chdir("work\\DEMO");
   EXPECT_EQ(fs.cwd(), t.path() / "Work/Demo");
@@ -85,14 +86,14 @@ TEST(FileSystemDirectory, ChdirDosCwdAndDosForm) {
 
 TEST(FileSystemFiles, RemoveAndRename) {
   TempDir t;
-  t.write("one.bak", "1");
-  t.write("two.BAK", "2");
-  t.write("keep.txt", "3");
+  t.Write("one.bak", "1");
+  t.Write("two.BAK", "2");
+  t.Write("keep.txt", "3");
   FileSystem fs(t.path());
   fs.rename("KEEP.TXT", "Kept.Txt");
-  EXPECT_EQ(t.read("Kept.Txt"), "3");
+  EXPECT_EQ(t.Read("Kept.Txt"), "3");
   fs.rename("kept.txt", "KEPT.TXT");  // only the spelling changes
-  EXPECT_EQ(t.read("KEPT.TXT"), "3");
+  EXPECT_EQ(t.Read("KEPT.TXT"), "3");
   EXPECT_EQ(ErrorCode([&] { fs.rename("MISSING", "X"); }), 53);
   EXPECT_EQ(ErrorCode([&] { fs.rename("ONE.BAK", "kept.txt"); }), 58);
   EXPECT_EQ(ErrorCode([&] { fs.rename("ONE.BAK", "NODIR\\X"); }), 76);
@@ -139,10 +140,10 @@ void SetMtime(const std::filesystem::path& p, int y, int mo, int d, int h, int m
 
 TEST(FileSystemFind, NameOrderSizesAndPackedDateTime) {
   TempDir t;
-  SetMtime(t.write("zeta.use", "12345"), 1995, 7, 3, 14, 5, 9);
-  SetMtime(t.write("Alpha.USE", ""), 2001, 12, 31, 23, 59, 58);
-  t.write("beta.us1", "x");
-  t.write(".hidden.use", "x");
+  SetMtime(t.Write("zeta.use", "12345"), 1995, 7, 3, 14, 5, 9);
+  SetMtime(t.Write("Alpha.USE", ""), 2001, 12, 31, 23, 59, 58);
+  t.Write("beta.us1", "x");
+  t.Write(".hidden.use", "x");
   std::filesystem::create_directories(t.path() / "dir.use");
   FileSystem fs(t.path());
 
