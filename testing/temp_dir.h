@@ -46,6 +46,10 @@ class TempDir {
   void WriteAt(const std::string& name, std::string_view bytes, int year, int month, int day, int hour,
                int minute, int second = 0) const {
     Write(name, bytes);
+    SetTime(name, year, month, day, hour, minute, second);
+  }
+  // Sets the last change of the file `name` to this local time.
+  void SetTime(const std::string& name, int year, int month, int day, int hour, int minute, int second = 0) const {
     std::tm tm{};
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
