@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "run_support.h"
+#include "testing/standard.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ std::string First(const Section& s) { return s.lines.empty() ? std::string() : s
 
 std::vector<std::string> ProgramNames() {
   std::vector<std::string> names;
-  fs::path dir = fs::path(JEX_SOURCE_DIR) / "qbasic" / "programs";
+  fs::path dir = jex_test::SourceDir() / "qbasic" / "programs";
   for (const auto& e : fs::directory_iterator(dir))
     if (e.path().extension() == ".bas") names.push_back(e.path().stem().string());
   std::sort(names.begin(), names.end());
@@ -132,7 +133,7 @@ std::vector<std::string> ProgramNames() {
 class ProgramTable : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ProgramTable, RunsAsExpected) {
-  fs::path dir = fs::path(JEX_SOURCE_DIR) / "qbasic" / "programs";
+  fs::path dir = jex_test::SourceDir() / "qbasic" / "programs";
   std::string name = GetParam();
   std::string source = ReadAll(dir / (name + ".bas"));
   ASSERT_TRUE(fs::exists(dir / (name + ".expect"))) << name << ".expect is missing";
