@@ -19,6 +19,7 @@
 #include "dos/runner.h"
 #include "formgen/kept_fields.h"
 #include "formgen/program.h"
+#include "testing/standard.h"
 #include "testing/temp_dir.h"
 
 namespace jex::formgen::test_support {
@@ -81,7 +82,7 @@ inline std::string MarkerSkeleton(int chunks = 42) {
 }
 
 inline std::string RealSkeleton() {
-  std::ifstream in(std::string(JEX_SOURCE_DIR) + "/skeletons/maint.skl", std::ios::binary);
+  std::ifstream in(jex_test::SourceDir().string() + "/skeletons/maint.skl", std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
