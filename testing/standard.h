@@ -1,8 +1,11 @@
 // The standard test settings: the clock every headless test starts at, the build's program
-// directory (the executables and skeletons) and the source tree.
+// directory (the executables and skeletons) and the source tree with its skeletons.
 #pragma once
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 namespace jex_test {
@@ -14,5 +17,11 @@ inline constexpr std::string_view kStandardClock = "1995-07-03 14:05:09";
 inline std::filesystem::path BuildProgramDir() { return JEX_PROGRAM_DIR; }
 // The source tree (JEX_SOURCE_DIR of the test binary).
 inline std::filesystem::path SourceDir() { return JEX_SOURCE_DIR; }
+
+// The bytes of a skeleton file of the source tree ("maint.skl"); "" when it is missing.
+inline std::string SourceSkeleton(const std::string& name) {
+  std::ifstream in(SourceDir() / "skeletons" / name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 }  // namespace jex_test

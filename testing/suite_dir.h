@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,9 +14,11 @@
 
 #include "basic/text.h"
 #include "common/active_name.h"
+#include "common/records/form_records.h"
 #include "common/records/setup_record.h"
 #include "dos/headless.h"
 #include "dos/runner.h"
+#include "testing/phone_form.h"
 #include "testing/standard.h"
 #include "testing/temp_dir.h"
 
@@ -36,6 +39,22 @@ class SuiteDir {
     dir.Write("JEXS.DAT", std::string(bytes.begin(), bytes.end()));
   }
 
+  // Writes "JEXS.DAT" holding this settings record.
+  void WriteSettingsRecord(const jex::SetupRecord& setup) {
+    const jex::SettingsBytes bytes = setup.ToBytes();
+    dir.Write("JEXS.DAT", std::string(bytes.begin(), bytes.end()));
+  }
+  // Writes the form definition file `name` with the header, its stamp and the fields.
+  void WriteForm(const jex::FormHeaderRecord& header, const std::vector<jex::FieldDefinitionRecord>& fields,
+                 const std::string& name = "PHONE.USE") {
+    dir.Write(name, FormFileBytes(header, fields));
+  }
+
+  // The program directory of the runs (the suite's skeletons and programs); by default
+  // the working directory.
+  void set_program_dir(const std::filesystem::path& program_dir) { program_dir_ = program_dir; }
+  const std::filesystem::path& program_dir() const { return program_dir_.empty() ? dir.path() : program_dir_; }
+
   // The programs that run in the chain, by the character after "JEX"; a hand-over to any
   // other program ends the run there.
   void Add(char suffix, dos::ProgramFn program) { programs_[suffix] = std::move(program); }
@@ -45,6 +64,7 @@ class SuiteDir {
                      std::string_view clock = kStandardClock) {
     dos::HeadlessConfig config;
     config.cwd = dir.path();
+    config.program_dir = program_dir();
     config.keys = std::string(keys);
     config.clock = std::string(clock);
     machine = std::make_unique<dos::HeadlessMachine>(config);
@@ -67,6 +87,17 @@ class SuiteDir {
       if (e.rfind("start ", 0) == 0) out.push_back(e.substr(6));
     return out;
   }
+  bool HasEvent(std::string_view event) const {
+    return std::find(events().begin(), events().end(), event) != events().end();
+  }
+  // The "shell ..." events: the commands the run started.
+  std::vector<std::string> shells() const {
+    std::vector<std::string> out;
+    for (const std::string& e : events())
+      if (e.rfind("shell", 0) == 0) out.push_back(e);
+    return out;
+  }
+  // The error tones ("tone 37 1") sounded.
   int tones() const {
     return static_cast<int>(std::count(events().begin(), events().end(), std::string("tone 37 1")));
   }
@@ -79,6 +110,7 @@ class SuiteDir {
   std::unique_ptr<dos::HeadlessMachine> machine;
 
  private:
+  std::filesystem::path program_dir_;  // empty: the working directory
   std::map<char, dos::ProgramFn> programs_;
 };
 
