@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "dbselect/program.h"
 #include "form/program.h"
 #include "form/tests/form_fixture.h"
 #include "testing/random_keys.h"
 #include "testing/suite_dir.h"
+#include "tools/program_table.h"
 
 namespace jex::form {
 namespace {
@@ -48,11 +48,14 @@ const std::vector<std::string> kKeys = {
 TEST(RobustnessTest, RandomKeysOnOddFilesEndCleanly) {
   jex_test::RandomKeys random(1995, kKeys);
   const std::vector<std::string> files = Files();
-  const dos::ProgramFn programs[] = {RunJex0, RunJex1, RunJex2};
+  // Data base selection comes from the player's table of built programs.
+  const dos::ProgramFn jex0 = tools::SuiteProgram("JEX0");
+  ASSERT_TRUE(jex0);
+  const dos::ProgramFn programs[] = {jex0, RunJex1, RunJex2};
   for (int round = 0; round < 60; ++round) {
     SuiteDir chain;
     chain.WriteSettings();
-    chain.Add('0', RunJex0);
+    chain.Add('0', jex0);
     chain.Add('1', RunJex1);
     chain.Add('2', RunJex2);
     const std::string& file = files[static_cast<size_t>(round) % files.size()];
