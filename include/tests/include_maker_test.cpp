@@ -15,6 +15,7 @@
 #include "common/active_name.h"
 #include "common/records/setup_record.h"
 #include "gen/include_template.h"
+#include "testing/env_setting.h"
 #include "testing/phone_form.h"
 #include "testing/standard.h"
 #include "testing/suite_dir.h"
@@ -189,23 +190,6 @@ TEST(IncludeMaker, AskedForTheDataBaseWhenTheMailboxIsEmpty) {
 }
 
 #ifdef JEX_HAVE_PLAYER
-// Sets an environment variable for one test and puts the old value back.
-class EnvSetting {
- public:
-  EnvSetting(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~EnvSetting() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 // Through the player: JEX9 runs the QuickBASIC editor stand-in on PHONE.INC, whose user
 // (a script) records its arguments and writes a routine under BeforeProgram:; the form
 // generator then merges that routine into PHONE's program.
@@ -216,7 +200,7 @@ TEST(IncludeMaker, TheEditedIncludeFileIsMergedByTheFormGenerator) {
   run.dir.Write("editor.sh", "#!/bin/sh\necho \"$@\" > '" + record.string() +
                                  "'\nsed -i 's/^BeforeProgram:.*$/&\\r\\nPRINT \"from the include file\"/' \"$1\"\n");
   std::filesystem::permissions(run.dir.path() / "editor.sh", std::filesystem::perms::owner_all);
-  EnvSetting visual("VISUAL", (run.dir.path() / "editor.sh").string());
+  jex_test::EnvSetting visual("VISUAL", (run.dir.path() / "editor.sh").c_str());
 
   tools::PlayOptions options;
   options.dir = run.dir.path();

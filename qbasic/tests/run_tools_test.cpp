@@ -8,6 +8,7 @@
 #include "qbasic/tools/editor_launch.h"
 #include "qbasic/run/interpreter.h"
 #include "run_support.h"
+#include "testing/env_setting.h"
 
 namespace {
 
@@ -89,23 +90,7 @@ TEST(QBasicTool, RunRunsAndOtherwiseEdits) {
   EXPECT_NE(qbasic::RunQBasicTool(*m, "/RUN missing.bas"), 0);
 }
 
-// Sets an environment variable for one test and puts the old value back.
-class EnvSetting {
- public:
-  EnvSetting(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
-  }
-  ~EnvSetting() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using jex_test::EnvSetting;
 
 // A stand-in editor: waits a little, then writes its arguments to `record` and exits 3,
 // so that a caller that did not wait finds no record.
