@@ -48,8 +48,8 @@ class TempDir {
     Write(name, bytes);
     SetTime(name, year, month, day, hour, minute, second);
   }
-  // Sets the last change of the file `name` to this local time.
-  void SetTime(const std::string& name, int year, int month, int day, int hour, int minute, int second = 0) const {
+  // Sets the last change of the file `name` to this local time; false when it cannot.
+  bool SetTime(const std::string& name, int year, int month, int day, int hour, int minute, int second = 0) const {
     std::tm tm{};
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
@@ -60,7 +60,7 @@ class TempDir {
     tm.tm_isdst = -1;
     const std::time_t when = std::mktime(&tm);
     const timeval times[2] = {{when, 0}, {when, 0}};
-    ::utimes((path_ / name).c_str(), times);
+    return ::utimes((path_ / name).c_str(), times) == 0;
   }
   // The file's bytes; "" when it does not exist.
   std::string Read(const std::string& name) const {

@@ -2,11 +2,6 @@
 // directory search with its patterns and packed date and time.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <utime.h>
-
-#include <ctime>
-
 #include "dos/error.h"
 #include "dos/filesystem.h"
 #include "error_code.h"
@@ -125,23 +120,12 @@ TEST(DosPattern, Matches) {
     EXPECT_EQ(dos::MatchDosPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
-void SetMtime(const std::filesystem::path& p, int y, int mo, int d, int h, int mi, int s) {
-  std::tm tm{};
-  tm.tm_year = y - 1900;
-  tm.tm_mon = mo - 1;
-  tm.tm_mday = d;
-  tm.tm_hour = h;
-  tm.tm_min = mi;
-  tm.tm_sec = s;
-  tm.tm_isdst = -1;
-  utimbuf times{std::mktime(&tm), std::mktime(&tm)};
-  ASSERT_EQ(utime(p.c_str(), &times), 0);
-}
-
 TEST(FileSystemFind, NameOrderSizesAndPackedDateTime) {
   TempDir t;
-  SetMtime(t.Write("zeta.use", "12345"), 1995, 7, 3, 14, 5, 9);
-  SetMtime(t.Write("Alpha.USE", ""), 2001, 12, 31, 23, 59, 58);
+  t.Write("zeta.use", "12345");
+  ASSERT_TRUE(t.SetTime("zeta.use", 1995, 7, 3, 14, 5, 9));
+  t.Write("Alpha.USE", "");
+  ASSERT_TRUE(t.SetTime("Alpha.USE", 2001, 12, 31, 23, 59, 58));
   t.Write("beta.us1", "x");
   t.Write(".hidden.use", "x");
   std::filesystem::create_directories(t.path() / "dir.use");
