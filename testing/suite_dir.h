@@ -50,9 +50,12 @@ class SuiteDir {
     dir.Write(name, FormFileBytes(header, fields));
   }
 
-  // The program directory of the runs (the suite's skeletons and programs); by default
-  // the working directory.
-  void set_program_dir(const std::filesystem::path& program_dir) { program_dir_ = program_dir; }
+  // The program directory of the runs (the suite's skeletons and programs), made when
+  // missing; by default the working directory.
+  void set_program_dir(const std::filesystem::path& program_dir) {
+    program_dir_ = program_dir;
+    std::filesystem::create_directories(program_dir_);
+  }
   const std::filesystem::path& program_dir() const { return program_dir_.empty() ? dir.path() : program_dir_; }
 
   // The programs that run in the chain, by the character after "JEX"; a hand-over to any

@@ -66,7 +66,6 @@ class GeneratorRun : public jex_test::SuiteDir {
  public:
   GeneratorRun() {
     set_program_dir(dir.path() / "jex");
-    std::filesystem::create_directory(program_dir());
     settings = SetupRecord::Defaults();
     settings.program_dir = "";
     header = PhoneHeader();

@@ -48,7 +48,6 @@ class MakerRun : public jex_test::SuiteDir {
  public:
   MakerRun() {
     set_program_dir(dir.path() / "jex");
-    std::filesystem::create_directory(program_dir());
     settings.program_dir = "";
     settings.quickbasic_dir = "C:\\QB45\\";
   }
@@ -213,14 +212,11 @@ TEST(IncludeMaker, TheEditedIncludeFileIsMergedByTheFormGenerator) {
   EXPECT_NE(run.dir.Read("editor-args.txt").find("PHONE.INC"), std::string::npos);
 
   std::ofstream(run.program_dir() / "maint.skl", std::ios::binary) << jex_test::SourceSkeleton("maint.skl");
-  tools::PlayOptions generate;
-  generate.dir = run.dir.path();
-  generate.program = "JEX3";
-  generate.mailbox = "PHONE";
-  generate.keys = "{Enter}{Enter}";
-  generate.max_programs = 1;
-  generate.program_dir = run.program_dir();
-  tools::Play(generate);
+  // The form generator, the same way, with the real skeleton in the run's program directory.
+  options.program = "JEX3";
+  options.keys = "{Enter}{Enter}";
+  options.program_dir = run.program_dir();
+  tools::Play(options);
   EXPECT_NE(run.dir.Read("PHONE.Q&Z").find("PRINT \"from the include file\""), std::string::npos);
 }
 #endif
