@@ -12,6 +12,7 @@
 #include "shell/program_search.h"
 #include "shell_fixture.h"
 #include "testing/standard.h"
+#include "testing/wait_until.h"
 
 namespace shell_test {
 namespace {
@@ -57,11 +58,7 @@ class Tmux {
   std::string pane() { return run({"capture-pane", "-p"}); }
   // Waits until the pane shows `text` (or ten seconds pass).
   bool wait_for(const std::string& text) {
-    for (int i = 0; i < 200; ++i) {
-      if (pane().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return jex_test::WaitUntil([&] { return pane().find(text) != std::string::npos; });
   }
 
  private:
