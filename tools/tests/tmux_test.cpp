@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "testing/standard.h"
+#include "testing/wait_until.h"
 #include "tools/tests/test_support.h"
 
 namespace jex::tools::testing {
@@ -85,13 +86,7 @@ class TmuxTest : public ::testing::Test {
   }
 
   // Polls until `done` holds (up to ten seconds).
-  bool WaitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 200; ++i) {
-      if (done()) return true;
-      std::this_thread::sleep_for(50ms);
-    }
-    return false;
-  }
+  bool WaitFor(const std::function<bool()>& done) { return jex_test::WaitUntil(done); }
 
   // The background colour at column 30 of the items' rows 7 and 8.
   std::pair<int, int> ItemBackgrounds() {
