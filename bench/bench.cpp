@@ -1,9 +1,14 @@
 // jexbench: runs the interpreter's benchmark kernels (the index sort of 20,000 keys, an
 // index build over a random file of 20,000 records, 100,000 PRINT USING formattings into a
-// file) as QuickBASIC programs and as C++, printing each time and the ratio, and checks
-// the peak memory of 32,767 index entries of 27 bytes.
+// file) as QuickBASIC programs and as C++, printing each time and the ratio, checks the
+// peak memory of 32,767 index entries of 27 bytes, and times the sort kernel end to end:
+// the player running QBASIC /RUN as a process against a native program's process.
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <cstdio>
@@ -12,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bench_kernels.h"
 #include "dos/error.h"
@@ -54,6 +60,37 @@ bool RunBasic(const fs::path& dir, const std::string& program, const std::string
 std::string Read(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs a program as a process in `dir` (its output to /dev/null) and waits for it; the
+// seconds it took, or -1 when it could not start or failed.
+double RunProcess(const fs::path& dir, std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::fflush(stdout);  // what this process printed is not the child's to write
+  auto t0 = std::chrono::steady_clock::now();
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0 && ::dup2(null, 1) == 1 && ::chdir(dir.c_str()) == 0) ::execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
+}
+
+// The best of `runs` times of a process (process starts vary most); -1 when one failed.
+double BestProcessTime(const fs::path& dir, const std::vector<std::string>& args, int runs = 3) {
+  double best = -1;
+  for (int i = 0; i < runs; ++i) {
+    double s = RunProcess(dir, args);
+    if (s < 0) return -1;
+    best = best < 0 ? s : std::min(best, s);
+  }
+  return best;
 }
 
 void Report(const char* name, double basic, double cpp) {
@@ -103,6 +140,30 @@ int main() {
     std::fprintf(stderr, "the PRINT USING files differ between the two versions\n");
     ok = false;
   }
+
+  // The report kernel (a generated report program against its C++ twin) goes here once the
+  // report generator writes one.
+
+  // The sort kernel end to end: process start, program load and the run, best of three.
+  fs::path e2e = dir / "e2e";
+  fs::create_directory(e2e);
+  fs::copy_file(fs::path(JEX_BENCH_DIR) / "sort_keys.bas", e2e / "SORT_KEYS.BAS");
+#ifdef JEX_PLAYER
+  double played = BestProcessTime(e2e, {JEX_PLAYER, "--dir", e2e.string(), "--command", "QBASIC /RUN SORT_KEYS.BAS"});
+  std::string played_keys = Read(e2e / "SORTED.TXT");
+  double native = BestProcessTime(e2e, {JEX_SORT_NATIVE});
+  std::string native_keys = Read(e2e / "SORTED.TXT");
+  if (played < 0 || native < 0) {
+    std::fprintf(stderr, "the end-to-end sort did not run\n");
+    ok = false;
+  } else {
+    Report("sort end to end (processes)", played, native);
+    if (played_keys.substr(0, 25) != native_keys.substr(0, 25)) {
+      std::fprintf(stderr, "the sorted keys differ between the player and the native program\n");
+      ok = false;
+    }
+  }
+#endif
 
   std::error_code ec;
   fs::remove_all(dir, ec);

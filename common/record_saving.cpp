@@ -1,6 +1,8 @@
 // Writes the current record and keeps the index and the add limit.
 #include "common/record_saving.h"
 
+#include <algorithm>
+
 namespace jex {
 
 namespace {
@@ -13,7 +15,7 @@ void LimitReached(dos::Machine& m, std::string& abort, const MessageLine& messag
 }  // namespace
 
 void SaveRecord(dos::Machine& m, RecordFile& file, RecordIndex& index, int position, EditorMode mode,
-                std::string& abort, const MessageLine& message) {
+                std::string& abort, const MessageLine& message, NewRecordAt at) {
   if (mode != EditorMode::New) {
     file.write(m, index.slot(position).record_number);
     return;
@@ -22,8 +24,9 @@ void SaveRecord(dos::Machine& m, RecordFile& file, RecordIndex& index, int posit
     LimitReached(m, abort, message);
     return;
   }
-  const int record_number = index.count() + 1;
-  if (record_number == index.add_limit()) LimitReached(m, abort, message);
+  const long behind = at == NewRecordAt::FileEnd ? std::max<long>(index.count(), file.records(m)) : index.count();
+  const int record_number = static_cast<int>(behind + 1);
+  if (index.count() + 1 == index.add_limit()) LimitReached(m, abort, message);
   file.write(m, record_number);
   index.append({record_number, file.key()});
 }

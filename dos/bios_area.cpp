@@ -56,7 +56,8 @@ std::vector<std::string> BiosArea::buffered() {
 uint8_t BiosArea::peek(int offset) {
   offset &= 0xFF;
   auto low = [](uint32_t v, int byte) { return static_cast<uint8_t>(v >> (8 * byte)); };
-  const int page_size = screen_.cols() * Screen::kRows * 2 <= 2048 ? 2048 : 4096;
+  int page_size = 2048;  // the page's bytes, rounded up as the BIOS lays pages out
+  while (page_size < screen_.cols() * screen_.rows() * 2) page_size *= 2;
   if (offset >= kMailbox) return mailbox_.read()[static_cast<size_t>(offset - kMailbox)];
   if (offset >= 0x6C && offset <= 0x6F) return low(ticks(), offset - 0x6C);
   if (offset == kBufferHead) return kBufferStart;
@@ -83,13 +84,13 @@ uint8_t BiosArea::peek(int offset) {
     case 0x60: return static_cast<uint8_t>(screen_.cursor_stop());
     case 0x61: return static_cast<uint8_t>(screen_.cursor_start());
     case 0x62: return static_cast<uint8_t>(screen_.visual_page());
-    case 0x84: return Screen::kRows - 1;
+    case 0x84: return static_cast<uint8_t>(screen_.rows() - 1);
     case 0x85: return 16;  // character height in scan lines
     default: break;
   }
   if (offset >= 0x50 && offset < 0x60) {
     const int page = (offset - 0x50) / 2;
-    if (page >= Screen::kPages) return 0;
+    if (page >= screen_.pages()) return 0;
     const auto [row, col] = screen_.cursor_of(page);
     return static_cast<uint8_t>((offset % 2 == 0 ? col : row) - 1);
   }

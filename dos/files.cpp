@@ -69,6 +69,7 @@ struct FileTable::Open {
   // Sequential output is written through the stream's buffer; the other modes may share
   // their file with another open number and write through at once.
   bool buffered() const { return mode == FileMode::Output || mode == FileMode::Append; }
+  DeviceKind device = DeviceKind::None;
 
   ~Open() {
     if (file) std::fclose(file);
@@ -180,6 +181,20 @@ void FileTable::close(int number) {
   open_.erase(it);
   if (!written) throw Error(WriteErrorCode(err));
 }
+
+void FileTable::open_device(DeviceKind device, FileMode mode, int number) {
+  if (number < 1 || number > 255) throw Error(kBadFileNameOrNumber);
+  if (open_.count(number)) throw Error(kFileAlreadyOpen);
+  auto o = std::make_unique<Open>();
+  o->mode = mode;
+  o->device = device;
+  o->host = "/dev/null";
+  o->file = std::fopen("/dev/null", mode == FileMode::Input ? "rbe" : "r+be");
+  if (!o->file) throw Error(kDeviceIOError);
+  open_[number] = std::move(o);
+}
+
+DeviceKind FileTable::device(int number) const { return get_open(number).device; }
 
 void FileTable::close_all() { open_.clear(); }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "dos/device_names.h"
+
 namespace dos {
 
 class FileSystem;
@@ -25,6 +27,10 @@ class FileTable {
   // file; Input of a missing file is Error(kFileNotFound); an open number Error(kFileAlreadyOpen); number outside
   // 1..255 Error(kBadFileNameOrNumber).
   void open(std::string_view dos_name, FileMode mode, int number, int record_length = 128);
+  // OPEN of a device name: the number is open on the device (reads find the end at once,
+  // writes go nowhere) and device() names it, for the caller to send the text to it.
+  void open_device(DeviceKind device, FileMode mode, int number);
+  DeviceKind device(int number) const;
   // Closing a number that is not open does nothing; a failed write of what sequential
   // output still held is its error after the file is closed. close_all reports nothing.
   void close(int number);

@@ -42,8 +42,13 @@ struct DosName {
 
 DosName Parse(std::string_view name) {
   if (name.empty() || name.find('\0') != std::string_view::npos) throw Error(kBadFileName);
-  if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':')
+  if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') {
+    // Only drive C: is there; A: and B: are drives with no disk, the others do not exist.
+    const char drive = UpperLetter(name[0]);
+    if (drive == 'A' || drive == 'B') throw Error(kDeviceUnavailable);
+    if (drive != 'C') throw Error(kPathNotFound);
     name.remove_prefix(2);
+  }
   DosName out;
   std::vector<std::string> parts;
   std::string part;
@@ -88,13 +93,19 @@ bool IsFile(const fs::path& p) {
   return fs::is_regular_file(p, ec);
 }
 
+// The directory above `dir`; at the drive's root (or the host's) it stays there.
+fs::path Up(const fs::path& dir, const fs::path& root) {
+  return dir == root || dir == dir.root_path() ? dir : dir.parent_path();
+}
+
 // The host directory that holds a parsed name's last component; Error(kPathNotFound) when missing.
-fs::path ResolveDirs(const DosName& n, const fs::path& cwd) {
-  fs::path base = n.absolute ? cwd.root_path() : cwd;
+// `root` is the host directory of drive C:'s root.
+fs::path ResolveDirs(const DosName& n, const fs::path& cwd, const fs::path& root) {
+  fs::path base = n.absolute ? root : cwd;
   for (const auto& d : n.dirs) {
     if (d == ".") continue;
     if (d == "..") {
-      if (base != base.root_path()) base = base.parent_path();
+      base = Up(base, root);
       continue;
     }
     auto found = FindEntry(base, d);
@@ -104,9 +115,9 @@ fs::path ResolveDirs(const DosName& n, const fs::path& cwd) {
   return base;
 }
 
-fs::path ResolveLast(const fs::path& dir, const std::string& last) {
+fs::path ResolveLast(const fs::path& dir, const std::string& last, const fs::path& root) {
   if (last.empty() || last == ".") return dir;
-  if (last == "..") return dir == dir.root_path() ? dir : dir.parent_path();
+  if (last == "..") return Up(dir, root);
   auto found = FindEntry(dir, last);
   return dir / (found ? *found : last);
 }
@@ -141,12 +152,25 @@ uint16_t PackDosTime(int hour, int minute, int second) {
   return static_cast<uint16_t>(((hour & 31) << 11) | ((minute & 63) << 5) | ((second / 2) & 31));
 }
 
-FileSystem::FileSystem(fs::path cwd) : cwd_(Normal(cwd)), program_dir_(cwd_) {}
+FileSystem::FileSystem(fs::path cwd) : cwd_(Normal(cwd)), program_dir_(cwd_), drive_root_("/") {}
+
+void FileSystem::set_drive_root(const fs::path& root) { drive_root_ = Normal(root); }
 
 fs::path FileSystem::resolve(std::string_view dos_name) const {
+  // The suite names its own programs by the program directory's host path (when the
+  // settings leave it blank): that path is found wherever drive C: is.
+  const std::string home = program_dir_.string();
+  if (!home.empty() && dos_name.size() > home.size() && dos_name.substr(0, home.size()) == home &&
+      dos_name[home.size()] == '/' && drive_root_ != "/") {
+    const DosName rest = Parse(dos_name.substr(home.size()));
+    DosName inside = rest;
+    inside.absolute = false;
+    if (HasWildcard(inside.last)) throw Error(kBadFileName);
+    return ResolveLast(ResolveDirs(inside, program_dir_, program_dir_), inside.last, program_dir_);
+  }
   DosName n = Parse(dos_name);
   if (HasWildcard(n.last)) throw Error(kBadFileName);
-  return ResolveLast(ResolveDirs(n, cwd_), n.last);
+  return ResolveLast(ResolveDirs(n, cwd_, drive_root_), n.last, drive_root_);
 }
 
 bool FileSystem::exists(std::string_view dos_name) const {
@@ -170,10 +194,10 @@ void FileSystem::remove(std::string_view dos_name) {
   std::vector<fs::path> victims;
   DosName n = Parse(dos_name);
   if (HasWildcard(n.last)) {
-    fs::path dir = ResolveDirs(n, cwd_);
+    fs::path dir = ResolveDirs(n, cwd_, drive_root_);
     for (const auto& e : find(dos_name)) victims.push_back(dir / e.name);
   } else {
-    fs::path p = ResolveLast(ResolveDirs(n, cwd_), n.last);
+    fs::path p = ResolveLast(ResolveDirs(n, cwd_, drive_root_), n.last, drive_root_);
     if (IsFile(p)) victims.push_back(p);
   }
   if (victims.empty()) throw Error(kFileNotFound);
@@ -189,7 +213,7 @@ void FileSystem::rename(std::string_view from, std::string_view to) {
   if (!fs::exists(fs::symlink_status(src, ec))) throw Error(kFileNotFound);
   DosName n = Parse(to);
   if (n.last.empty() || HasWildcard(n.last) || n.last == "." || n.last == "..") throw Error(kBadFileName);
-  fs::path dir = ResolveDirs(n, cwd_);
+  fs::path dir = ResolveDirs(n, cwd_, drive_root_);
   auto existing = FindEntry(dir, n.last);
   // A new name that differs only in case names the same file: that is a change of spelling.
   if (existing && !fs::equivalent(dir / *existing, src, ec)) throw Error(kFileAlreadyExists);
@@ -197,10 +221,20 @@ void FileSystem::rename(std::string_view from, std::string_view to) {
   if (ec) throw Error(kPathFileAccessError);
 }
 
+void FileSystem::replace(std::string_view from, std::string_view to) {
+  fs::path src = resolve(from);
+  std::error_code ec;
+  if (!IsFile(src)) throw Error(kFileNotFound);
+  fs::path dst = resolve(to);
+  if (IsDir(dst)) throw Error(kPathFileAccessError);
+  fs::rename(src, dst, ec);
+  if (ec) throw Error(kPathFileAccessError);
+}
+
 std::vector<DirEntry> FileSystem::find(std::string_view pattern, bool directories) const {
   DosName n = Parse(pattern);
   if (n.last.empty()) throw Error(kBadFileName);
-  fs::path dir = ResolveDirs(n, cwd_);
+  fs::path dir = ResolveDirs(n, cwd_, drive_root_);
   if (!IsDir(dir)) throw Error(kPathNotFound);
   std::vector<DirEntry> out;
   std::error_code ec;
@@ -229,8 +263,13 @@ std::string FileSystem::dos_cwd() const { return dos_form(cwd_); }
 
 std::string FileSystem::dos_form(const fs::path& host) const {
   fs::path p = host.is_absolute() ? host.lexically_normal() : (cwd_ / host).lexically_normal();
+  // Below the drive's root, the path from there; elsewhere (a host directory outside the
+  // drive) the path from the host's root.
+  fs::path inside = p.lexically_relative(drive_root_);
+  if (inside.empty() || *inside.begin() == "..") inside = p.relative_path();
+  if (inside == ".") inside.clear();
   std::string out = "C:";
-  for (const auto& part : p.relative_path()) {
+  for (const auto& part : inside) {
     std::string s = part.string();
     if (s.empty()) continue;
     out += '\\';

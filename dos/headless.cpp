@@ -205,7 +205,9 @@ struct HeadlessParts {
 
 HeadlessMachine::HeadlessMachine(HeadlessConfig config)
     : Machine(HeadlessParts::Build(config), config.cwd, HeadlessParts::ProgramDir(config)),
-      world_(HeadlessParts::WorldOf(*this)) {}
+      world_(HeadlessParts::WorldOf(*this)) {
+  if (!config.drive_c.empty()) fs.set_drive_root(config.drive_c);
+}
 
 HeadlessMachine::~HeadlessMachine() = default;
 
@@ -226,13 +228,13 @@ void HeadlessMachine::set_printer_failures(int n) { world_->printer_failures = n
 
 std::string HeadlessMachine::row_text(int row) const {
   std::string out;
-  for (int c = 1; c <= Screen::kCols; ++c) out += static_cast<char>(screen.cell(row, c).ch);
+  for (int c = 1; c <= screen.cols(); ++c) out += static_cast<char>(screen.cell(row, c).ch);
   return out;
 }
 
 std::string HeadlessMachine::screen_text() const {
   std::string out;
-  for (int r = 1; r <= Screen::kRows; ++r) {
+  for (int r = 1; r <= screen.rows(); ++r) {
     std::string line = Cp437ToUtf8(row_text(r));
     line.erase(line.find_last_not_of(' ') + 1);
     out += line + "\n";
@@ -243,8 +245,8 @@ std::string HeadlessMachine::screen_text() const {
 std::string HeadlessMachine::screen_attrs() const {
   std::string out;
   char hex[3];
-  for (int r = 1; r <= Screen::kRows; ++r) {
-    for (int c = 1; c <= Screen::kCols; ++c) {
+  for (int r = 1; r <= screen.rows(); ++r) {
+    for (int c = 1; c <= screen.cols(); ++c) {
       std::snprintf(hex, sizeof hex, "%02X", screen.cell(r, c).attr);
       out += hex;
     }

@@ -27,6 +27,7 @@ struct HeadlessConfig {
   std::string clock = "1995-07-03 14:05:09";          // virtual clock start
   std::filesystem::path cwd = std::filesystem::current_path();
   std::filesystem::path program_dir;                   // default: cwd
+  std::filesystem::path drive_c;                       // drive C:'s root; default: the host's
   std::filesystem::path printer_file;                  // default: cwd / "LPT1.PRN"; appended to;
                                                        // "|command": a print command per program
   int printer_failures = 0;                            // next N printer writes raise Error(kDeviceFault)
@@ -50,10 +51,11 @@ class HeadlessMachine : public Machine {
   void set_shell(std::function<int(Machine&, const std::string&)> shell);
   void set_printer_failures(int n);
 
-  // The screen as 25 UTF-8 lines with trailing blanks removed; the attributes as hex.
+  // The screen shown as UTF-8 lines (25 in the default mode) with trailing blanks removed;
+  // the attributes as hex.
   std::string screen_text() const;
   std::string screen_attrs() const;
-  // One row's bytes (CP437), 80 characters.
+  // One row's bytes (CP437), as many as the mode has columns.
   std::string row_text(int row) const;
 
  private:

@@ -86,4 +86,8 @@ std::filesystem::path ExecutableDirectory(const char* argv0);
 // The host process's environment as DOS environment strings ("NAME=value").
 std::vector<std::string> HostEnvironment();
 
+// Drive C:'s root on the terminal: the directory JEXFORGE_DRIVE_C names, else (unset, or
+// not a directory) the host's root.
+std::filesystem::path HostDriveRoot();
+
 }  // namespace dos

@@ -59,6 +59,7 @@ class Machine {
   // Commands running in-process, one inside another (a program run by a command runs a
   // command itself); the command interpreter counts them and refuses one too deep.
   int command_depth = 0;
+  bool verify = false;  // DOS's VERIFY flag, as VERIFY ON / OFF set it
   // The environment strings ("NAME=value") a program sees through ENVIRON$: the host's on
   // the terminal, none on the headless machine unless a test sets them.
   std::vector<std::string> environment;

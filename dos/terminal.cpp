@@ -24,6 +24,7 @@ class TerminalMachine : public Machine {
       : Machine(MakeServices(session, cwd, program_dir), cwd, program_dir), session_(session) {
     session_->attach(screen);
     environment = HostEnvironment();
+    fs.set_drive_root(HostDriveRoot());
   }
 
   void present() override { session_->present(); }

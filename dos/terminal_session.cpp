@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -179,6 +180,11 @@ TerminalSession::TerminalSession() {
 
 TerminalSession::~TerminalSession() { end(); }
 
+void TerminalSession::attach(Screen& screen) {
+  screen_ = &screen;
+  screen.set_display_rows(std::clamp(LINES, Screen::kRows, Screen::kMaxRows));
+}
+
 void TerminalSession::draw_cell(int row, int col, const Cell& cell) {
   attr_t attrs = A_NORMAL;
   int fg = cell.attr & 15, bg = (cell.attr >> 4) & 7;
@@ -212,11 +218,21 @@ void TerminalSession::present() {
   if (!active_ || !screen_) return;
   const Screen& screen = *screen_;
   if (!all_dirty_ && screen.version() == drawn_version_) return;
-  for (int r = 0; r < Screen::kRows; ++r)
-    for (int c = 0; c < Screen::kCols; ++c) {
+  if (screen.rows() != drawn_rows_ || screen.cols() != drawn_cols_) {
+    // A new text mode: everything is drawn afresh, in the new cell width.
+    drawn_rows_ = screen.rows();
+    drawn_cols_ = screen.cols();
+    werase(stdscr);
+    all_dirty_ = true;
+  }
+  // 40-column text shows each cell two terminal columns wide.
+  const int wide = screen.cols() == 40 ? 2 : 1;
+  for (int r = 0; r < screen.rows(); ++r)
+    for (int c = 0; c < screen.cols(); ++c) {
       const Cell& cell = screen.cell(r + 1, c + 1);
       if (all_dirty_ || cell != drawn_[r][c]) {
-        draw_cell(r, c, cell);
+        draw_cell(r, c * wide, cell);
+        if (wide == 2) draw_cell(r, c * wide + 1, Cell{' ', cell.attr});
         drawn_[r][c] = cell;
       }
     }
@@ -228,7 +244,8 @@ void TerminalSession::present() {
     curs_set(mode);
     cursor_mode_ = mode;
   }
-  wmove(stdscr, screen.row() - 1, screen.col() - 1);
+  const auto [cursor_row, cursor_col] = screen.cursor_of(screen.visual_page());
+  wmove(stdscr, cursor_row - 1, (cursor_col - 1) * wide);
   wnoutrefresh(stdscr);
   doupdate();
   if (mode != 0) set_cursor_shape(block);

@@ -32,7 +32,8 @@ class TerminalSession {
   TerminalSession& operator=(const TerminalSession&) = delete;
 
   // The screen model this session presents.
-  void attach(const Screen& screen) { screen_ = &screen; }
+  // The screen model this session presents; it learns how many rows the terminal has.
+  void attach(Screen& screen);
   // Draws what changed in the model since the last call, and the cursor.
   void present();
   // One key as INKEY$ gives it, or "" after waiting about 10 ms for one.
@@ -67,7 +68,8 @@ class TerminalSession {
   std::string after_escape();
 
   const Screen* screen_ = nullptr;
-  std::array<std::array<Cell, Screen::kCols>, Screen::kRows> drawn_{};
+  std::array<std::array<Cell, Screen::kMaxCols>, Screen::kMaxRows> drawn_{};
+  int drawn_rows_ = Screen::kRows, drawn_cols_ = Screen::kCols;  // the text mode drawn
   bool all_dirty_ = true;
   uint64_t drawn_version_ = 0;
   bool active_ = false;

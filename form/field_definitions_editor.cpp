@@ -6,6 +6,7 @@
 #include "common/active_name.h"
 #include "common/database_name.h"
 #include "common/error_tone.h"
+#include "common/file_in_use.h"
 #include "common/message_line.h"
 #include "common/record_saving.h"
 #include "common/record_stepping.h"
@@ -46,6 +47,7 @@ void FieldDefinitionsEditor::Run() {
 
   ClearProgramScreen(m_.screen);
   m_.files.open(FormFileName(name_), dos::FileMode::Random, kFormFile, kFormRecordLength);
+  if (!HoldDefinitionFile(m_, FormFileName(name_), kShowFieldMessage)) HandOver("JEX0");
   file_.file_number = kFormFile;
   file_.layout = FieldRecordLayout();
   file_.buffer.assign(kFormRecordLength, 0);
@@ -53,11 +55,12 @@ void FieldDefinitionsEditor::Run() {
     record_ = FieldDefinitionRecord::FromBytes(file_.buffer);
     if (!ShowFieldDefinition(m_.screen, record_)) ErrorTone(m_);
   };
-  if (file_.records(m_) == 0) HandOver("JEX1");
+  const long length = m_.files.lof(kFormFile);
+  if (length == 0) HandOver("JEX1");
   index_ = BuildDefinitionIndex(m_, file_, kFixedDefinitionIndex);
   DrawFieldScreen(m_.screen);
   // Field records go only into a file that holds a form's header and stamp records.
-  if (!HoldsFormHeaders(index_)) {
+  if (!HoldsFormHeaders(index_, length)) {
     ShowMessage(m_, NotAFormFileMessage(name_), MessageMode::Tone, kShowFieldMessage);
     HandOver("JEX0");
   }

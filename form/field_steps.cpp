@@ -11,7 +11,7 @@
 #include "form/field_rules.h"
 #include "form/field_screen.h"
 #include "common/records/form_file.h"
-#include "form/variable_name.h"
+#include "common/variable_name.h"
 
 namespace jex::form {
 namespace {

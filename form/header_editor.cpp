@@ -5,6 +5,7 @@
 #include "common/active_name.h"
 #include "common/database_name.h"
 #include "common/error_tone.h"
+#include "common/file_in_use.h"
 #include "common/error_trap.h"
 #include "common/message_line.h"
 #include "common/record_saving.h"
@@ -39,7 +40,8 @@ void FormHeaderEditor::Body() {
   index_ = BuildDefinitionIndex(m_, file_, kSizedDefinitionIndex);
 
   DrawHeaderScreen(m_.screen);
-  if (!HoldsFormHeaders(index_)) {
+  if (!HoldDefinitionFile(m_, FormFileName(name_))) HandOver("JEX0");
+  if (!HoldsFormHeaders(index_, m_.files.lof(kFormFile))) {
     ShowMessage(m_, NotAFormFileMessage(name_), MessageMode::Tone);
     HandOver("JEX0");
   }

@@ -5,7 +5,7 @@
 
 #include "basic/text.h"
 #include "common/active_name.h"
-#include "common/database_name.h"
+#include "common/database_prompt.h"
 #include "common/message_line.h"
 #include "common/print_at.h"
 #include "common/title_box.h"
@@ -72,26 +72,12 @@ std::string AskDatabaseName(dos::Machine& m, FieldEditContext& context, const st
   DrawTitleBox(screen, "  Global Program Definition  ", kSecondTitleLine);
   screen.color(0, 7);
   ShowDatabaseNameHelp(screen);
-  std::string field = basic::FixedWidth(ReadActiveName(m), 8);
-  for (;;) {
-    PrintAt(screen, 7, 23, " Enter Data Base Name or <?> " + basic::RTrim(field));
-    screen.locate(7, 52);
-    FieldEditResult result = FieldEdit(m, context, kFieldDefinitionsCopy, field, FieldSpec{8, "L", 0, 0, ""});
-    field = basic::FixedWidth(result.text, 8);
-    const std::string name = basic::RTrim(field);
-    if (name == "?") {
-      ListFormFiles(m);
-      field = std::string(8, ' ');
-      continue;
-    }
-    if (!name.empty() && !IsDatabaseName(name)) {
-      ShowMessage(m, DatabaseNameMessage(name), MessageMode::Tone, kShowFieldMessage);
-      continue;
-    }
-    screen.cls();
-    if (name.empty()) m.launcher.hand_over(m, program_dir + "JEXM");
-    return name;
-  }
+  const std::string name =
+      AskDatabaseNameAt(m, context, kFieldDefinitionsCopy, {7, 23, " Enter Data Base Name or <?> ", 52},
+                        ReadActiveName(m), [&m] { ListFormFiles(m); }, kShowFieldMessage);
+  screen.cls();
+  if (name.empty()) m.launcher.hand_over(m, program_dir + "JEXM");
+  return name;
 }
 
 }  // namespace jex::form

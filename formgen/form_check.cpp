@@ -5,6 +5,7 @@
 #include <map>
 
 #include "basic/text.h"
+#include "common/variable_name.h"
 #include "gen/source_text.h"
 
 namespace jex::formgen {
@@ -31,12 +32,13 @@ constexpr int kLongDigits = 9;  // every number of 9 digits fits in a 32-bit int
 // Names the generated program gives its own members and texts: the status member of
 // every record, the record number of the index, and the names a numeric field's input
 // text (its name + "$") would overwrite or clash with: the program's texts, its input
-// function, its constants and the record variable named after the data base.
+// function, its constants, its read-only warning and the record variable named after the
+// data base.
 bool NameOfTheProgram(const KeptField& f, bool key, std::string_view db) {
   const std::string upper = basic::UCase(f.var);
   if (upper == "STS" || (key && upper == "RECNUM")) return true;
   if (!f.numeric()) return false;
-  for (std::string_view name : {"ACT", "MODE", "NEWKEY", "Q", "GETINPUT", "TRUE", "FALSE"})
+  for (std::string_view name : {"ACT", "MODE", "NEWKEY", "Q", "GETINPUT", "TRUE", "FALSE", "READONLY"})
     if (upper == name) return true;
   return upper == basic::UCase(db);
 }
@@ -52,7 +54,10 @@ std::optional<std::string> FormProblem(std::string_view db, const KeptFields& ke
     const std::string prompt = basic::LTrim(f.record.key);
     if (!f.letters() && !f.numeric())
       return "Prompt " + prompt + " has the type " + Quoted(f.record.type) + ", but a type must be L or N.";
-    if (!IsName(f.var)) return "Prompt " + prompt + ": variable name " + Quoted(f.var) + " is not a valid name.";
+    if (IsBasicKeyword(f.var))
+      return "Prompt " + prompt + ": variable name " + Quoted(f.var) + " is a QuickBASIC keyword.";
+    if (!IsVariableIdentifier(f.var))
+      return "Prompt " + prompt + ": variable name " + Quoted(f.var) + " is not a valid name.";
     if (NameOfTheProgram(f, &f == &key, db))
       return "Prompt " + prompt + ": the program uses the variable name " + Quoted(f.var) + " itself.";
     auto [at, fresh] = names.emplace(basic::UCase(f.var), prompt);

@@ -92,7 +92,7 @@ void SetupEditor::WritePrinterCodes() {
 
 SetupEditor::Next SetupEditor::Save() {
   StoreBuffer();
-  SaveRecord(m_, file_, index_, position_, mode_, abort_, kSetupMessage);
+  SaveRecord(m_, file_, index_, position_, mode_, abort_, kSetupMessage, NewRecordAt::IndexEnd);
   if (abort_ == "Y") StartMenu();
   if (exit_ == FieldExit::Enter) return Next::CommandLine;
 

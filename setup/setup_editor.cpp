@@ -1,8 +1,11 @@
 // The settings editor's start, record look-up, command line and hand-over.
 #include "setup/setup_editor.h"
 
+#include <algorithm>
+
 #include "basic/text.h"
 #include "common/error_trap.h"
+#include "common/file_in_use.h"
 #include "dos/extended_keys.h"
 #include "common/message_line.h"
 #include "common/popup_box.h"
@@ -43,6 +46,10 @@ void SetupEditor::Body() {
   m_.screen.color(0, 7);
   OpenFiles();
   DrawTitleAndLabels(m_.screen);
+  // A second copy of the suite in this directory is editing the settings: back to the menu.
+  if (!HoldDefinitionFile(m_, kSettingsFileName, kSetupMessage) ||
+      !HoldDefinitionFile(m_, kPrinterFileName, kSetupMessage))
+    StartMenu();
   SortFieldIndex(index_);
   position_ = 0;
 
@@ -74,6 +81,14 @@ void SetupEditor::OpenFiles() {
                       [](const RecordFile& f, const std::vector<uint8_t>& record) {
                         return f.key_of(record) == kSetupRecordKey;
                       });
+  // Record 1 is the settings record whatever its key holds: with a damaged key its fields
+  // are still shown and kept, and saving writes them back under the right key. A record 1
+  // of zero bytes (the hole a menu's record 2 leaves in a new file) holds nothing.
+  if (index_.count() == 0 && file_.records(m_) >= 1) {
+    file_.read(m_, 1);
+    if (std::any_of(file_.buffer.begin(), file_.buffer.end(), [](uint8_t b) { return b != 0; }))
+      index_.append({1, std::string(kSetupRecordKey)});
+  }
 }
 
 SetupEditor::Next SetupEditor::StartRecord() {
@@ -90,6 +105,7 @@ SetupEditor::Next SetupEditor::StartRecord() {
   }
   const int record_number = index_.slot(position_).record_number;
   Load(record_number);
+  record_.key = std::string(kSetupRecordKey);
   if (file_.deleted()) {
     // Declining leaves the program rather than asking again and again.
     if (!ConfirmRestore(m_, kSetupMessage)) StartMenu();

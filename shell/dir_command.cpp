@@ -1,7 +1,12 @@
-// DIR: the heading " Directory of C:\...", an empty line, one line per ordinary file that
-// matches, in name order, and the summary; "File not found" when none matches. Besides the
-// file lines only the heading (which says "Directory") holds a name, so a reader that keeps
-// lines with "USE" and drops those with "DIRECTORY" finds exactly the files.
+// DIR: the heading as DOS gives it (an empty line, the volume label and serial number,
+// " Directory of C:\...", an empty line), one line per ordinary file that matches, in name
+// order, the summary and the bytes free; "File not found" when none matches. DIR /B gives
+// the bare names. Besides the file lines only the " Directory of" line holds a name, so a
+// reader that keeps lines with "USE" and drops those with "DIRECTORY" finds exactly the
+// files.
+#include <sys/statvfs.h>
+
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 
@@ -32,7 +37,30 @@ std::string DirSummaryLine(uint64_t files, uint64_t bytes) {
   return line;
 }
 
+std::string DirFreeLine(uint64_t bytes) {
+  char line[80];
+  std::snprintf(line, sizeof line, "%29" PRIu64 " bytes free", bytes);
+  return line;
+}
+
+std::string VolumeSerial(const std::filesystem::path& root) {
+  // A number of the drive's directory, so that it stays the same from one DIR to the next.
+  uint32_t h = 2166136261u;
+  for (char ch : root.string()) h = (h ^ static_cast<uint8_t>(ch)) * 16777619u;
+  char text[16];
+  std::snprintf(text, sizeof text, "%04X-%04X", h >> 16, h & 0xFFFF);
+  return text;
+}
+
 namespace {
+
+// The free space of the disk that holds `dir`, as much as a DOS disk can have.
+uint64_t FreeBytes(const std::filesystem::path& dir) {
+  constexpr uint64_t kMostOnADosDisk = 2147450880;
+  struct statvfs st {};
+  if (::statvfs(dir.c_str(), &st) != 0) return 0;
+  return std::min<uint64_t>(kMostOnADosDisk, static_cast<uint64_t>(st.f_bavail) * st.f_frsize);
+}
 
 // What DIR's argument names: a directory lists all its files, a name without an extension
 // all extensions ("DIR PHONE" is "DIR PHONE.*").
@@ -49,10 +77,12 @@ std::string FullSpec(const dos::FileSystem& fs, std::string spec) {
 
 void DirCommand(CommandContext& c) {
   std::string spec;
+  bool bare = false;
   for (const std::string& a : SplitArguments(c.args)) {
-    if (!IsSwitch(a)) {
+    if (IsSwitch(a)) {
+      bare = bare || UpperAscii(a) == "/B";
+    } else if (spec.empty()) {
       spec = a;
-      break;
     }
   }
   spec = FullSpec(c.m.fs, spec);
@@ -69,6 +99,14 @@ void DirCommand(CommandContext& c) {
     return;
   }
 
+  if (bare) {
+    if (entries.empty()) c.out.line(msg::kFileNotFound);
+    for (const dos::DirEntry& e : entries) c.out.line(UpperAscii(e.name));
+    return;
+  }
+  c.out.line("");
+  c.out.line(" Volume in drive C is " + std::string(kVolumeLabel));
+  c.out.line(" Volume Serial Number is " + VolumeSerial(c.m.fs.drive_root()));
   c.out.line(" Directory of " + c.m.fs.dos_form(dir));
   c.out.line("");
   if (entries.empty()) {
@@ -81,6 +119,7 @@ void DirCommand(CommandContext& c) {
     bytes += e.size;
   }
   c.out.line(DirSummaryLine(entries.size(), bytes));
+  c.out.line(DirFreeLine(FreeBytes(dir)));
 }
 
 }  // namespace jex::shell

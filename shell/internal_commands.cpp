@@ -1,5 +1,5 @@
 // The internal command table, and the commands that work on the interpreter itself: ECHO,
-// CD/CHDIR, CLS, PAUSE, EXIT and REM.
+// CD/CHDIR, CLS, PAUSE, EXIT, REM, VER and VERIFY.
 #include "shell/internal_commands.h"
 
 #include <array>
@@ -50,6 +50,24 @@ void Cd(CommandContext& c) {
 
 void Cls(CommandContext& c) { c.out.clear_screen(); }
 
+void Ver(CommandContext& c) {
+  c.out.line("");
+  c.out.line(msg::kVersion);
+  c.out.line("");
+}
+
+// VERIFY, VERIFY ON, VERIFY OFF: the machine's flag is kept (the host checks its writes
+// anyway).
+void Verify(CommandContext& c) {
+  const std::string word = UpperAscii(TrimBlanks(c.args));
+  if (word.empty())
+    c.out.line(c.m.verify ? msg::kVerifyIsOn : msg::kVerifyIsOff);
+  else if (word == "ON" || word == "OFF")
+    c.m.verify = word == "ON";
+  else
+    c.out.line(msg::kOnOrOff);
+}
+
 void Pause(CommandContext& c) {
   c.out.write(msg::kPause);
   c.m.present();
@@ -64,7 +82,7 @@ struct Entry {
   InternalCommand run;
 };
 
-constexpr std::array<Entry, 14> kCommands{{
+constexpr std::array<Entry, 16> kCommands{{
     {"DIR", DirCommand},
     {"REN", RenCommand},
     {"RENAME", RenCommand},
@@ -77,6 +95,8 @@ constexpr std::array<Entry, 14> kCommands{{
     {"ECHO", Echo},
     {"REM", Rem},
     {"CLS", Cls},
+    {"VER", Ver},
+    {"VERIFY", Verify},
     {"PAUSE", Pause},
     {"EXIT", Exit},
 }};

@@ -23,6 +23,10 @@ inline constexpr std::string_view kDeleteAllWarning = "All files in directory wi
 inline constexpr std::string_view kAreYouSure = "Are you sure (Y/N)?";
 inline constexpr std::string_view kEchoIsOn = "ECHO is on";
 inline constexpr std::string_view kEchoIsOff = "ECHO is off";
+inline constexpr std::string_view kVerifyIsOn = "VERIFY is on";
+inline constexpr std::string_view kVerifyIsOff = "VERIFY is off";
+inline constexpr std::string_view kOnOrOff = "Must specify ON or OFF";
+inline constexpr std::string_view kVersion = "DOS Version 6.22";
 inline constexpr std::string_view kBatchChainTooLong = "Batch files call each other without end";
 
 }  // namespace jex::shell::msg

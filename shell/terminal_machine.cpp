@@ -31,6 +31,7 @@ class ShellTerminalMachine : public dos::Machine {
       : Machine(Parts(session, cwd, options), cwd, program_dir), session_(std::move(session)) {
     session_->attach(screen);
     environment = dos::HostEnvironment();
+    fs.set_drive_root(dos::HostDriveRoot());
   }
   // The interpreter's last screen stays in the terminal, as at a DOS prompt.
   ~ShellTerminalMachine() override { session_->end(true); }
@@ -44,7 +45,7 @@ class ShellTerminalMachine : public dos::Machine {
     s.keyboard = std::make_unique<dos::TerminalKeyboard>(session);
     s.clock = std::make_unique<dos::TerminalClock>(session);
     s.speaker = std::make_unique<dos::TerminalSpeaker>(session);
-    s.mailbox = std::make_unique<dos::FileMailbox>(dos::RuntimeDirectory());
+    s.mailbox = std::make_unique<dos::FileMailbox>(dos::RuntimeDirectory(), dos::MailboxFileName(cwd));
     s.launcher = std::make_unique<InProcessLauncher>(options);
     s.printer = std::make_unique<dos::DevicePrinter>(dos::PrinterPath(cwd));
     return s;

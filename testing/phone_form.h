@@ -31,9 +31,9 @@ inline jex::FieldDefinitionRecord Field(int number, std::string var, std::string
   return f;
 }
 
-// The phone example's form: name (key), tel with a mask, amount with a range.
+// The phone example's form: who (the name, the key), tel with a mask, amount with a range.
 inline std::vector<jex::FieldDefinitionRecord> PhoneFields() {
-  return {Field(10, "name", "L", "25", "  ", "", "Name"), Field(20, "tel", "L", "8 ", "  ", "MASK ###-####", "Tel"),
+  return {Field(10, "who", "L", "25", "  ", "", "Name"), Field(20, "tel", "L", "8 ", "  ", "MASK ###-####", "Tel"),
           Field(30, "amount", "N", "7 ", "2 ", "RANGE 1 500", "Amount")};
 }
 

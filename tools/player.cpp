@@ -76,6 +76,7 @@ PlayResult Play(const PlayOptions& options) {
   config.cwd = std::filesystem::absolute(options.dir);
   config.program_dir = options.program_dir.empty() ? BuildProgramDir() : options.program_dir;
   config.printer_file = options.printer;
+  config.drive_c = options.drive_c ? std::filesystem::absolute(*options.drive_c) : config.cwd;
   config.on_event = options.on_event;
   config.shell = [](dos::Machine& m, const std::string& command) { return RunCommand(m, command); };
   dos::HeadlessMachine machine(std::move(config));

@@ -29,6 +29,7 @@ struct PlayOptions {
   std::string args;                        // command-line text of the started program
   int max_programs = 100;
   std::filesystem::path program_dir;       // default: the build's program directory
+  std::optional<std::filesystem::path> drive_c;  // drive C:'s root; default: dir
   std::function<void(const std::string&)> on_event;  // each event as it happens
 };
 

@@ -16,7 +16,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: jexplay [--dir DIR] [--keys TEXT] [--keys-file FILE] [--mailbox NAME]\n"
     "               [--clock \"YYYY-MM-DD HH:MM:SS\"] [--printer FILE] [--command CMD]\n"
-    "               [--args TEXT] [--screen] [--attrs] [--trace] [--max-programs N]\n"
+    "               [--args TEXT] [--drive-c DIR] [--screen] [--attrs] [--trace]\n"
+    "               [--max-programs N] [--timeout SECONDS]\n"
     "               [PROGRAM]\n";
 
 struct Usage : std::runtime_error {
@@ -69,6 +70,7 @@ CommandLine Parse(const std::vector<std::string>& args) {
     else if (a == "--printer") cl.play.printer = std::filesystem::absolute(value());
     else if (a == "--command") cl.play.command = value();
     else if (a == "--args") cl.play.args = value();
+    else if (a == "--drive-c") cl.play.drive_c = value();
     else if (a == "--max-programs") cl.play.max_programs = ParseCount(value());
     else if (a == "--screen") cl.screen = true;
     else if (a == "--attrs") cl.attrs = true;

@@ -89,12 +89,17 @@ int InquiryWidth(std::string_view print_list, const FieldHeadingTable& table) {
   return static_cast<int>(std::min(total, 32767L));
 }
 
-std::string DefaultPrintList(int field_count, const FieldHeadingTable* table, int max_width) {
+std::string DefaultPrintList(int field_count, const FieldHeadingTable* table, int max_width,
+                             const FormFields* no_work_variables) {
   std::string list;
   long width = 0;
   for (int k = 1; k <= field_count; ++k) {
     std::string next = list.empty() ? std::to_string(k) : list + "," + std::to_string(k);
     if (next.size() > static_cast<size_t>(kListWidth)) break;
+    if (no_work_variables) {
+      const FieldFacts* field = FieldAt(*no_work_variables, k);
+      if (!field || field->work_variable()) break;
+    }
     if (table) {
       width += table->entry(k).width;
       if (width > max_width) break;

@@ -18,7 +18,8 @@ struct PrintedColumn {
   int field = 0;          // the item's field number
   bool totalled = false;  // the field number occurs in the total list
   HeadingParts heading;   // from the field's report title
-  int width = 0;          // the greater of PrintedItemWidth(field, totalled) and heading width
+  int width = 0;          // the greater of PrintedItemWidth (with the 2 of a total for a
+                          // totalled numeric item; a text item is never totalled) and heading width
   int start = 0;          // column of the item's data and headings (TAB position, from 1)
   int total_column = 0;   // start + 2 for a totalled numeric item, else 0
 };
@@ -61,7 +62,9 @@ int InquiryWidth(std::string_view print_list, const FieldHeadingTable& table);
 
 // The default print list of a new definition: "1,2,...,k" for the longest run that fits
 // the 50-character list field and, with `table` and `max_width` given, whose InquiryWidth
-// is at most `max_width`. Never ends in a comma or a cut number.
-std::string DefaultPrintList(int field_count, const FieldHeadingTable* table = nullptr, int max_width = 0);
+// is at most `max_width`; with `no_work_variables` given, the run also stops before the
+// first work variable among them. Never ends in a comma or a cut number.
+std::string DefaultPrintList(int field_count, const FieldHeadingTable* table = nullptr, int max_width = 0,
+                             const FormFields* no_work_variables = nullptr);
 
 }  // namespace jex::definitions

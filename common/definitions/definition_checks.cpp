@@ -5,9 +5,10 @@
 #include <array>
 
 #include "common/database_name.h"
-#include "common/reserved_name.h"
 #include "common/definitions/column_layout.h"
 #include "common/definitions/print_list.h"
+#include "common/records/form_file.h"
+#include "common/reserved_name.h"
 
 namespace jex::definitions {
 
@@ -143,8 +144,8 @@ ProgramNames ReadProgramNames(dos::Machine& m, std::string_view database_name, D
     }
     m.files.close(number);
   };
-  each_record(db + ".USE", 119, [&](long r, const std::vector<uint8_t>& b) {
-    if (r == 1) names.form_program_name = std::string(b.begin() + 4, b.begin() + 12);
+  each_record(FormFileName(db), kFormRecordLength, [&](long r, const std::vector<uint8_t>& b) {
+    if (r == 1) names.form_program_name = FormHeaderRecord::FromBytes(b).program_name;
   });
   for (const DefinitionKind file_kind : {DefinitionKind::Report, DefinitionKind::Inquiry}) {
     each_record(db + (file_kind == DefinitionKind::Report ? ".US1" : ".US2"), kDefinitionRecordLength,
@@ -170,8 +171,19 @@ CheckResult CheckPrintStyle(std::string_view style) {
 }
 
 CheckResult CheckFormRecords(long record_count) {
-  if (record_count >= kMinimumDefinitionFormRecords) return {};
+  if (IsMinimumForm(record_count)) return {};
   return Fault(CheckFault::TooFewFormRecords, "The form has too few records");
+}
+
+CheckResult CheckFormFields(const FormFields& fields, DefinitionKind kind) {
+  if (kind == DefinitionKind::Report && !fields.empty()) return {};
+  const FieldHeadingTable widths(fields, HeadingWidthRule::Inquiry);
+  for (long k = 1; k <= widths.count(); ++k) {
+    if (kind == DefinitionKind::Inquiry && !FieldAt(fields, k)->work_variable() &&
+        widths.entry(k).width <= kMaxInquiryWidth)
+      return {};
+  }
+  return Fault(CheckFault::TooFewFormRecords, "The form has no field to list");
 }
 
 CheckResult CheckReportDefinition(const ReportDefinitionRecord& record, const FormFields& fields,

@@ -84,8 +84,11 @@ CheckResult CheckProgramName(std::string_view name, const ProgramNames& names);
 
 CheckResult CheckMargin(long margin);           // 0 to 99
 CheckResult CheckPrintStyle(std::string_view style);  // "Y", "L" or "N" in either case
-CheckResult CheckFormRecords(long record_count);  // at least kMinimumDefinitionFormRecords
-inline constexpr long kMinimumDefinitionFormRecords = 4;
+CheckResult CheckFormRecords(long record_count);  // IsMinimumForm: header, stamp, two fields
+// A form whose fields give no valid print list (none live; for an inquiry none that is not
+// a work variable and fits the grid) is too small as well: a new definition could not be
+// completed.
+CheckResult CheckFormFields(const FormFields& fields, DefinitionKind kind);
 
 // Every check of a whole record, in field order; the first fault found, or ok.
 CheckResult CheckReportDefinition(const ReportDefinitionRecord& record, const FormFields& fields,

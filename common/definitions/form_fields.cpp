@@ -2,23 +2,15 @@
 #include "common/definitions/form_fields.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "basic/numbers.h"
+#include "common/records/form_file.h"
 #include "dos/error.h"
 
 namespace jex::definitions {
 
 namespace {
-
-constexpr size_t kFieldRecordLength = 119;
-
-std::string Text(std::span<const uint8_t> b, size_t offset, size_t width) {
-  std::string out(width, ' ');
-  for (size_t i = 0; i < width && offset + i < b.size(); ++i) out[i] = static_cast<char>(b[offset + i]);
-  return out;
-}
 
 // A stored 2-character number: blanks ignored, no number 0, rounded halves to even.
 int NumberOf(std::string_view text) {
@@ -37,14 +29,8 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 
 }  // namespace
 
-FieldFacts FieldFacts::FromFieldRecordBytes(std::span<const uint8_t> bytes) {
-  FieldFacts f;
-  f.type = Text(bytes, 48, 1);
-  f.length = Text(bytes, 49, 2);
-  f.decimals = Text(bytes, 51, 2);
-  f.report_title = Text(bytes, 68, 25);
-  f.attributes = Text(bytes, 93, 25);
-  return f;
+FieldFacts FieldFacts::FromRecord(const FieldDefinitionRecord& r) {
+  return {r.type, r.length, r.decimals, r.report_title, r.attributes};
 }
 
 bool FieldFacts::text() const { return !type.empty() && Upper(type[0]) == 'L'; }
@@ -59,11 +45,8 @@ int FieldFacts::decimals_value() const { return NumberOf(decimals); }
 FormFields ReadFormFields(dos::Machine& m, int file_number, const FormFieldIndex& index) {
   FormFields fields;
   fields.reserve(static_cast<size_t>(index.count()));
-  std::array<uint8_t, kFieldRecordLength> bytes{};
-  for (const IndexEntry& e : index.entries()) {
-    m.files.get(file_number, e.record_number, bytes);
-    fields.push_back(FieldFacts::FromFieldRecordBytes(bytes));
-  }
+  for (const IndexEntry& e : index.entries())
+    fields.push_back(FieldFacts::FromRecord(FieldDefinitionRecord::FromBytes(GetFormRecord(m.files, file_number, e.record_number))));
   return fields;
 }
 

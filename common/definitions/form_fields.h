@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/record_index.h"
+#include "common/records/form_records.h"
 #include "dos/machine.h"
 
 namespace jex::definitions {
@@ -21,8 +22,8 @@ struct FieldFacts {
   std::string report_title;  // 25 characters; a "^" splits two heading lines
   std::string attributes;    // 25 characters; a work variable's begin with "DE" (DEFINE)
 
-  // From the 119 bytes of a field record of <db>.USE (a short buffer reads as blanks).
-  static FieldFacts FromFieldRecordBytes(std::span<const uint8_t> bytes);
+  // From a field record of <db>.USE.
+  static FieldFacts FromRecord(const FieldDefinitionRecord& record);
 
   bool text() const;                  // the type, upper-cased, is "L"
   bool numeric() const { return !text(); }

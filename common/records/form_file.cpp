@@ -23,8 +23,8 @@ bool IsLiveField(const FieldDefinitionRecord& record) { return IsLiveField(recor
 
 bool KeyBefore(std::string_view a, std::string_view b) { return a < b; }
 
-bool HoldsFormHeaders(const RecordIndex& index) {
-  if (index.count() == 0) return true;
+bool HoldsFormHeaders(const RecordIndex& index, long file_length) {
+  if (index.count() == 0) return file_length == 0;
   return index.count() >= 2 && index.slot(1).key == kHeaderKey && index.slot(2).key == kStampKey;
 }
 

@@ -33,8 +33,9 @@ bool IsLiveField(const FieldDefinitionRecord& record);
 bool KeyBefore(std::string_view a, std::string_view b);
 
 // A form file's records 1 and 2 are the header and the stamp (an empty file is a new form);
-// `index` lists the records in record order. Any other file is not one the editors write to.
-bool HoldsFormHeaders(const RecordIndex& index);
+// `index` lists the records in record order. Any other file is not one the editors write
+// to, a file shorter than one record but not empty included.
+bool HoldsFormHeaders(const RecordIndex& index, long file_length);
 // The row-25 message for a file that does not hold them.
 std::string NotAFormFileMessage(std::string_view database_name);
 

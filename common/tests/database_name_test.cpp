@@ -16,7 +16,7 @@ struct NameCase {
 
 class DatabaseNameTest : public testing::TestWithParam<NameCase> {};
 
-TEST_P(DatabaseNameTest, AcceptsOneToEightLettersOrDigits) {
+TEST_P(DatabaseNameTest, Accepts) {
   EXPECT_EQ(jex::IsDatabaseName(GetParam().name), GetParam().accepted) << '"' << GetParam().name << '"';
 }
 

@@ -18,7 +18,7 @@ struct TrapCase {
   const char* started;  // "" when the program ends
 };
 
-TEST(UnexpectedError, ShowsTheProgramsTextsThenEndsOrStartsItsProgram) {
+TEST(UnexpectedError, ShowsTextsThenEndsOrStarts) {
   const TrapCase cases[] = {
       {"JEX4/JEX7", &jex::kDefinitionEditorTrap, "Unexpected error  62",
        "Please note this error number and consult the QuickBASIC manual!", "ok", ""},
@@ -52,7 +52,7 @@ TEST(UnexpectedError, ShowsTheProgramsTextsThenEndsOrStartsItsProgram) {
   }
 }
 
-TEST(UnexpectedError, WaitsForEnterAndClearsOnlyAScrollWindow) {
+TEST(UnexpectedError, WaitsAndClearsScrollWindow) {
   Harness h("abc{Bksp}{Left}{Enter}");
   h.m().screen.locate(3, 1);
   h.m().screen.print("title row");
@@ -64,7 +64,7 @@ TEST(UnexpectedError, WaitsForEnterAndClearsOnlyAScrollWindow) {
   EXPECT_TRUE(h.m().keyboard.exhausted());
 }
 
-TEST(RunWithErrorTrap, AnErrorOfTheBodyEntersTheTrapWithTheProgramDirectoryOfThatMoment) {
+TEST(RunWithErrorTrap, TrapGetsTheProgramDirectory) {
   Harness h("{Enter}");
   std::string program_dir = "C:\\OLD\\";
   try {
@@ -87,7 +87,7 @@ TEST(RunWithErrorTrap, ABodyThatEndsNormallyShowsNothing) {
   EXPECT_EQ(basic::RTrim(h.text(1)), "");
 }
 
-TEST(ResumeAfterFileNotFound, TheGeneratorsGoOnWithoutTheIncludeFile) {
+TEST(ResumeAfterFileNotFound, GeneratorsGoOnWithoutIt) {
   for (const jex::ErrorTrapStyle* style : {&jex::kFormGeneratorTrap, &jex::kReportGeneratorTrap}) {
     Harness h;
     bool include_open = true;
@@ -101,7 +101,7 @@ TEST(ResumeAfterFileNotFound, TheGeneratorsGoOnWithoutTheIncludeFile) {
   }
 }
 
-TEST(ResumeAfterFileNotFound, OtherErrorsAndOtherTrapsPassTheErrorOn) {
+TEST(ResumeAfterFileNotFound, OtherErrorsAndTrapsPassItOn) {
   bool include_open = true;
   auto fails_with = [](int code) { return [code] { throw dos::Error(code); }; };
   EXPECT_THROW(jex::ResumeAfterFileNotFound(jex::kFormGeneratorTrap, include_open, fails_with(62)), dos::Error);

@@ -28,7 +28,7 @@ const SwitchCase kSwitchCases[] = {
     {"system setup", &jex::kSetupCopy, "", ""},
 };
 
-TEST(FieldEditCopies, TheArrowsOnAnEmptyFieldStartTheChainsProgramsWhileSwitchFlagIsY) {
+TEST(FieldEditCopies, ArrowsOnAnEmptyFieldSwitchPrograms) {
   for (const SwitchCase& c : kSwitchCases) {
     for (const auto& [key, program] : {std::pair{"{Left}", c.left}, std::pair{"{Right}", c.right}}) {
       jex::FieldEditContext context;
@@ -46,7 +46,7 @@ TEST(FieldEditCopies, TheArrowsOnAnEmptyFieldStartTheChainsProgramsWhileSwitchFl
   }
 }
 
-TEST(FieldEditCopies, TheArrowsOnlyMoveWhenTheFieldHoldsTextOrSwitchFlagIsNotY) {
+TEST(FieldEditCopies, ArrowsOnlyMoveOtherwise) {
   struct Case {
     const char* name;
     const char* switch_flag;
@@ -88,7 +88,7 @@ TEST(FieldEditCopies, SwitchingClosesTheProgramsFiles) {
   EXPECT_FALSE(h.m().files.is_open(1));
 }
 
-TEST(FieldEditCopies, SystemSetupHasNoInsertModeAndARightRefusalWithoutSound) {
+TEST(FieldEditCopies, SetupHasNoInsertModeAndSilentRight) {
   jex_test::Harness h("{Ins}x{F1}{Right}{Right}{Enter}");
   h.m().screen.set_cursor_shape(3, 5);
   h.m().screen.locate(7, 26);
@@ -101,7 +101,7 @@ TEST(FieldEditCopies, SystemSetupHasNoInsertModeAndARightRefusalWithoutSound) {
   EXPECT_EQ(h.m().screen.cursor_stop(), 5);
 }
 
-TEST(FieldEditCopies, F1AndF2CallTheProgramsRoutinesAndTheFieldIsDrawnAgain) {
+TEST(FieldEditCopies, F1AndF2CallTheProgramsRoutines) {
   jex::FieldEditContext context;
   std::vector<std::string> calls;
   jex_test::Harness h("a{F1}{F2}b{Enter}");

@@ -59,7 +59,7 @@ TEST(FieldEditText, KeysActAsTheKeyTableSays) {
   }
 }
 
-TEST(FieldEditText, TheFieldIsDrawnAtItsWidthAndNothingAfterItsLastColumn) {
+TEST(FieldEditText, DrawnAtItsWidthOnly) {
   const EditRun run = RunEdit(jex::kFormHeaderCopy, "ABCDEFGHIJ", {4}, "wxyz12{Enter}");
   EXPECT_EQ(run.screen, "wxy2........");
   EXPECT_EQ(run.result, "wxy2");

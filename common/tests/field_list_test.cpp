@@ -46,7 +46,7 @@ TEST(ParseFieldList, CountsElementsAndFlag) {
   }
 }
 
-TEST(ParseFieldList, ItemsBeyondTheLastSlotAreNotStoredAndTheListIsRefused) {
+TEST(ParseFieldList, ItemsBeyondTheLastSlotAreRefused) {
   std::array<int16_t, 4> array{};  // slots 1 to 3
   const jex::FieldListParse r = jex::ParseFieldList("1,2,3,4,5", array);
   EXPECT_EQ(r.count, 3);
@@ -57,7 +57,7 @@ TEST(ParseFieldList, ItemsBeyondTheLastSlotAreNotStoredAndTheListIsRefused) {
   EXPECT_EQ(jex::ParseFieldList("5", none).count, 0);
 }
 
-TEST(ParseFieldList, ManyEmptyItemsOfALongListStayInsideTheArray) {
+TEST(ParseFieldList, ManyEmptyItemsStayInside) {
   std::array<int16_t, 26> array{};  // the inquiry generator's 25 slots
   const std::string list(50, ',');
   const jex::FieldListParse r = jex::ParseFieldList(list, array);

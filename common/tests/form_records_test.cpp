@@ -42,7 +42,7 @@ TEST(FormHeaderRecordTest, WritesEachFieldAtItsOffset) {
   EXPECT_EQ(b[118], 'N');
 }
 
-TEST(FormHeaderRecordTest, CutsLongValuesAndRoundTripsEveryByte) {
+TEST(FormHeaderRecordTest, CutsLongValuesAndRoundTrips) {
   FormHeaderRecord h = PhoneHeader();
   h.program_name = "TOOLONGNAME";
   FormRecordBytes b = h.ToBytes();
@@ -53,7 +53,7 @@ TEST(FormHeaderRecordTest, CutsLongValuesAndRoundTripsEveryByte) {
   EXPECT_EQ(FormHeaderRecord::FromBytes(raw).ToBytes(), raw);
 }
 
-TEST(FormHeaderRecordTest, DeletedFlagIsTheByteBeforeTheLast) {
+TEST(FormHeaderRecordTest, DeletedFlagIsNextToLast) {
   FormRecordBytes b = PhoneHeader().ToBytes();
   b[117] = 'D';
   FormHeaderRecord h = FormHeaderRecord::FromBytes(b);
@@ -138,7 +138,7 @@ TEST(FieldDefinitionRecordTest, WritesEachFieldAtItsOffset) {
   EXPECT_EQ(b[118], ' ');
 }
 
-TEST(FieldDefinitionRecordTest, IntegersAreSignedLittleEndian) {
+TEST(FieldDefinitionRecordTest, SignedLittleEndian) {
   FieldDefinitionRecord f = PhoneField();
   f.row = -2;
   f.column = 0x1234;
@@ -152,7 +152,7 @@ TEST(FieldDefinitionRecordTest, IntegersAreSignedLittleEndian) {
   EXPECT_EQ(back.column, 0x1234);
 }
 
-TEST(FieldDefinitionRecordTest, RoundTripsEveryByteAndKnowsItsKind) {
+TEST(FieldDefinitionRecordTest, RoundTripsAndKnowsItsKind) {
   FormRecordBytes raw;
   for (size_t i = 0; i < raw.size(); ++i) raw[i] = static_cast<uint8_t>(255 - i);
   EXPECT_EQ(FieldDefinitionRecord::FromBytes(raw).ToBytes(), raw);

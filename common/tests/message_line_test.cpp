@@ -30,7 +30,7 @@ struct ModeCase {
   bool waits;  // takes a key and erases the message
 };
 
-TEST(ShowMessage, EachModeShowsWaitsAndSoundsAsItsRowOfTheTableSays) {
+TEST(ShowMessage, EachModeShowsWaitsAndSounds) {
   const ModeCase cases[] = {
       {"tone", MessageMode::Tone, true, true},
       {"show", MessageMode::Show, false, false},
@@ -68,7 +68,7 @@ TEST(ShowMessage, ClearBlanksRow25Only) {
   EXPECT_EQ(h.m().screen.row(), 25) << "no line end: the screen did not scroll";
 }
 
-TEST(ShowMessage, CentresHalvesToEvenAndCutsMessagesLongerThan78) {
+TEST(ShowMessage, CentresAndCutsLongMessages) {
   const std::pair<size_t, int> cases[] = {{51, 14}, {49, 16}, {30, 25}, {78, 1}, {1, 40}, {0, 40}};
   for (const auto& [length, column] : cases) {
     Harness h;
@@ -81,7 +81,7 @@ TEST(ShowMessage, CentresHalvesToEvenAndCutsMessagesLongerThan78) {
   EXPECT_EQ(h.text(25), std::string(78, 'a') + "  ");
 }
 
-TEST(ShowMessage, AnExtendedKeyComesBackAsItsTwoCharacterCode) {
+TEST(ShowMessage, ExtendedKeyComesBack) {
   Harness h("{Down}");
   EXPECT_EQ(jex::ShowMessage(h.m(), "Press any key", MessageMode::Tone), std::string("\0P", 2));
 }

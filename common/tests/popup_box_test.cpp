@@ -35,7 +35,7 @@ std::vector<BoxCase> Boxes() {
   };
 }
 
-TEST(PopUpBoxes, DrawAClosedFrameOnColumns6To73WithTheTextLinesInside) {
+TEST(PopUpBoxes, ClosedFrameOnColumns6To73) {
   for (const BoxCase& box : Boxes()) {
     Harness h;
     box.draw(h.m().screen, kTitle);
@@ -74,7 +74,7 @@ TEST(PopUpBoxes, ATitleOfAnotherLengthMovesTheCorner) {
   EXPECT_EQ(h.text(18, 6, 62), "\xDA\xC4\xC4[Hi]" + std::string(49, '\xC4') + "\xBF");
 }
 
-TEST(PopUpBoxes, EmptyLinesLeaveTheInsideBlankAndA66CharacterLineFillsIt) {
+TEST(PopUpBoxes, EmptyAndFullLines) {
   Harness h;
   const std::string full(66, '#');
   jex::PopUpBox(h.m().screen, kTitle, "", full, "", "");
@@ -94,7 +94,7 @@ TEST(BottomPopUpBox, WritesRow25WithoutScrolling) {
   EXPECT_EQ(h.ch(25, 73), 0xD9);
 }
 
-TEST(BottomPopUpBox, TheHighlightColourShowsInTheTitleOnceAndIsSetBackTo0) {
+TEST(BottomPopUpBox, HighlightShowsOnce) {
   struct Case {
     int16_t highlight;
     uint8_t title_attr;

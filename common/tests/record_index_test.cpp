@@ -20,7 +20,7 @@ std::vector<std::string> Keys(const jex::RecordIndex& index) {
   return out;
 }
 
-TEST(DefinitionIndex, HoldsEveryRecordInFileOrderIgnoringAShortLastRecord) {
+TEST(DefinitionIndex, HoldsEveryRecordInFileOrder) {
   RecordFixture f({Record("  30"), Record("*   ", "", 'D'), Record("  10")}, "", "  2");
   for (const auto& [sizing, capacity] : {std::pair{jex::kFixedDefinitionIndex, 100}, std::pair{jex::kSizedDefinitionIndex, 103}}) {
     const jex::DefinitionIndex index = jex::BuildDefinitionIndex(f.m(), f.file, sizing);
@@ -40,7 +40,7 @@ TEST(DefinitionIndex, AFixedTableIndexesNoMoreThanItsSlots) {
   EXPECT_TRUE(index.overflowed());
 }
 
-TEST(DefinitionIndex, KeySearchIsLinearAndAMissGivesCountPlus1) {
+TEST(DefinitionIndex, KeySearchMissGivesCountPlus1) {
   RecordFixture f({Record("  30"), Record("  10"), Record("  10")});
   const jex::DefinitionIndex index = jex::BuildDefinitionIndex(f.m(), f.file, jex::kFixedDefinitionIndex);
   const std::pair<std::string, int> cases[] = {

@@ -31,6 +31,28 @@ TEST(SaveRecord, ANewRecordIsAppendedAndIndexedUnderItsKey) {
   EXPECT_EQ(f.bytes(), Record("  20") + Record("  10") + Record("  15", "again"));
 }
 
+// Another program appended a record after the index was built: the new record goes behind
+// it instead of over it. System setup's index counts only its settings record: its new
+// record goes after the index's count.
+TEST(SaveRecord, ANewRecordGoesAtTheFilesCurrentEnd) {
+  RecordFixture f({Record("  10")});
+  jex::DefinitionIndex index = jex::BuildDefinitionIndex(f.m(), f.file, jex::kFixedDefinitionIndex);
+  const std::string other = Record("  20", "other");
+  f.m().files.put(f.file.file_number, 2,
+                  std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(other.data()), other.size()));
+  std::string abort;
+  Load(f, Record("  30", "mine"));
+  jex::SaveDefinitionRecord(f.m(), f.file, index, 2, jex::EditorMode::New, abort);
+  EXPECT_EQ(f.bytes(), Record("  10") + Record("  20", "other") + Record("  30", "mine"));
+  EXPECT_EQ(index.slot(2), (jex::IndexEntry{3, "  30"}));
+
+  jex::DefinitionIndex settings_only(10);
+  Load(f, Record("*   ", "set"));
+  jex::SaveRecord(f.m(), f.file, settings_only, 1, jex::EditorMode::New, abort, jex::kShowMessage,
+                 jex::NewRecordAt::IndexEnd);
+  EXPECT_EQ(f.bytes().substr(0, 10), Record("*   ", "set"));
+}
+
 TEST(SaveRecord, OtherModesRewriteTheRecordOfTheSlot) {
   for (const jex::EditorMode mode :
        {jex::EditorMode::None, jex::EditorMode::Change, jex::EditorMode::All, jex::EditorMode::NewSaved}) {
@@ -45,7 +67,7 @@ TEST(SaveRecord, OtherModesRewriteTheRecordOfTheSlot) {
   }
 }
 
-TEST(SaveRecord, RewritingAtAPositionOutsideTheTableIsAnError) {
+TEST(SaveRecord, RewriteOutsideTheTableFails) {
   RecordFixture f({Record("  10")});
   jex::DefinitionIndex index = jex::BuildDefinitionIndex(f.m(), f.file, jex::kFixedDefinitionIndex);
   std::string abort;
@@ -61,7 +83,7 @@ struct LimitCase {
   int adds_before_limit;  // new records saved without the message
 };
 
-TEST(SaveRecord, TheRecordThatReachesTheAddLimitIsWrittenAndSetsAbort) {
+TEST(SaveRecord, AddLimitRecordIsWrittenAndAborts) {
   const LimitCase cases[] = {
       {"sized table, 5 records at start: the 100th new record", 5, jex::kSizedDefinitionIndex, 99},
       {"fixed table: the record that makes the count 100", 3, jex::kFixedDefinitionIndex, 96},

@@ -78,7 +78,7 @@ TEST(StepRecord, BothEndsShowTheirMessageAndLeavePosition0) {
   }
 }
 
-TEST(StepRecord, AfterTheEndOfFileTheNextForwardStepReadsSlot1) {
+TEST(StepRecord, AfterTheEndNextReadsSlot1) {
   Stepper s({Record("  10"), Record("  20")}, "k");
   s.position = 2;
   EXPECT_EQ(s.step('F'), "A");
@@ -107,13 +107,13 @@ TEST(StepRecord, ADeletedRecordIsOfferedForRestore) {
   }
 }
 
-TEST(StepRecord, TheRestoreQuestionStandsOnRow25WhileItWaits) {
+TEST(StepRecord, RestoreQuestionOnRow25) {
   Stepper s({Record("  10", "", 'D')});
   EXPECT_THROW(s.step('F'), dos::KeysExhausted);
   EXPECT_EQ(basic::RTrim(s.f.h().text(25)), "          This record has been deleted - Do you wish to restore y/N");
 }
 
-TEST(StepRecord, TheFieldDefinitionsEditorStopsBeforeTheHeaderAndStampRecords) {
+TEST(StepRecord, FieldEditorStopsBeforeTheHeaders) {
   Stepper s({Record("*   "), Record("**  "), Record("  10"), Record("  20")}, "k");
   s.position = 1;
   EXPECT_EQ(s.step('F', jex::kFieldDefinitionsStep), "");
@@ -125,7 +125,7 @@ TEST(StepRecord, TheFieldDefinitionsEditorStopsBeforeTheHeaderAndStampRecords) {
 
 bool HasStar(std::string_view key) { return key.find('*') != std::string_view::npos; }
 
-TEST(StepRecord, ASkipPredicateStepsOverItsRecordsInBothDirectionsUpToEitherEnd) {
+TEST(StepRecord, SkipPredicateStepsOverRecords) {
   const jex::StepStyle style{0, false, jex::kShowMessage, HasStar};
   // In key order: "*", "1", "1*", "2".
   Stepper s({Record("2"), Record("1*"), Record("*"), Record("1")}, "kk");

@@ -15,7 +15,7 @@ std::string AsText(const SettingsBytes& b) { return std::string(b.begin(), b.end
 
 std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
-TEST(SetupRecordTest, DefaultsHoldKeyDosDirectoryAndExtensionsAndBlanksElsewhere) {
+TEST(SetupRecordTest, DefaultsHoldKeyDosDirAndExtensions) {
   const std::string bytes = AsText(SetupRecord::Defaults().ToBytes());
   std::string expected(253, ' ');
   expected.replace(0, 1, "*");
@@ -112,7 +112,7 @@ TEST(SetupRecordTest, SettingsRecordIsKnownByItsKey) {
   }
 }
 
-TEST(SetupRecordTest, ProgramDirectoryLosesTrailingBlanksOnly) {
+TEST(SetupRecordTest, ProgramDirLosesTrailingBlanks) {
   const struct {
     std::string field, dir;
   } cases[] = {{"", ""},
@@ -128,7 +128,7 @@ TEST(SetupRecordTest, ProgramDirectoryLosesTrailingBlanksOnly) {
   }
 }
 
-TEST(SuiteProgramDirectoryTest, RecordedDirectoryAsItIsElseRunningDirectoryWithOneSeparator) {
+TEST(SuiteProgramDirectoryTest, RecordedElseRunning) {
   EXPECT_EQ(SuiteProgramDirectory("C:\\JEX", "/opt/jexforge"), "C:\\JEX");
   EXPECT_EQ(SuiteProgramDirectory("", "/opt/jexforge"), "/opt/jexforge/");
   EXPECT_EQ(SuiteProgramDirectory("", "/opt/jexforge/"), "/opt/jexforge/");
@@ -136,7 +136,7 @@ TEST(SuiteProgramDirectoryTest, RecordedDirectoryAsItIsElseRunningDirectoryWithO
   EXPECT_EQ(SuiteProgramDirectory("", ""), "");
 }
 
-TEST(LastMenuOptionTest, SingleLittleEndianInFirstFourBytesZerosAfter) {
+TEST(LastMenuOptionTest, SingleInFirstFourBytes) {
   const struct {
     float value;
     uint8_t b0, b1, b2, b3;

@@ -25,7 +25,7 @@ struct SelectionCase {
 
 class SelectionTest : public testing::TestWithParam<SelectionCase> {};
 
-TEST_P(SelectionTest, SetsTheMailboxAndHandsOver) {
+TEST_P(SelectionTest, HandsOver) {
   const SelectionCase& c = GetParam();
   SuiteDir chain;
   chain.WriteSettings();
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"NewName", "PHONE", "{Esc}Cust2{Enter}", kJex + "JEX2", "Cust2"},
         // A mailbox name that fails the name check is no name: the field starts empty.
         SelectionCase{"MailboxPathIsNoName", "../x", "{Enter}", kJex + "jexm", ""},
-        SelectionCase{"MailboxSettingsNameIsNoName", "JEXS", "{Enter}", kJex + "jexm", ""},
+        SelectionCase{"MailboxSettingsIsNoName", "JEXS", "{Enter}", kJex + "jexm", ""},
         SelectionCase{"MailboxDriveIsNoName", "C:\\x", "OK{Enter}", kJex + "JEX2", "OK"}),
     [](const testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
 
@@ -76,7 +76,7 @@ class RefusedNameTest : public testing::TestWithParam<RefusedCase> {};
 
 // A name that cannot make file names is refused with the tone and a message; the field is
 // edited again and nothing is written to the mailbox until a good name is given.
-TEST_P(RefusedNameTest, RefusesAndAsksAgain) {
+TEST_P(RefusedNameTest, Refused) {
   SuiteDir chain;
   chain.WriteSettings();
   chain.Run(RunJex0, "{Esc}" + GetParam().typed + "{Enter}", "PHONE");
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"Skeleton", "MAINT", "MAINT is reserved"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
-TEST(SelectionSettingsTest, WithoutSettingsTheSuiteDirectoryServes) {
+TEST(SelectionSettingsTest, WithoutSettingsSuiteDir) {
   SuiteDir chain;
   chain.Run(RunJex0, "{Enter}", "PHONE");
   ASSERT_EQ(chain.starts().size(), 1u);

@@ -210,7 +210,7 @@ TEST_F(FilesTest, OpenErrorsAndNumbers) {
 }  // namespace
 
 // A program run from this one gets file numbers of its own; the caller's come back.
-TEST(FilesSetAside, ChildHasItsOwnNumbersAndTheCallersComeBack) {
+TEST(FilesSetAside, ChildHasItsOwnNumbers) {
   TempDir t;
   dos::FileSystem fs{t.path()};
   dos::FileTable files{fs};
@@ -250,4 +250,21 @@ TEST_F(FilesTest, PositionsPastTwoGigabytesOverflow) {
   files.get(2, kMaxLong, std::span<uint8_t>(four.data(), 2));
   EXPECT_EQ(files.loc(2), kMaxLong);
   EXPECT_EQ(ErrorCode([&] { files.seek(2); }), 6);
+}
+
+TEST(DeviceNames, AreKnownByTheirDosAndRunTimeNames) {
+  using dos::DeviceKind;
+  const struct {
+    const char* name;
+    DeviceKind kind;
+  } cases[] = {
+      {"NUL", DeviceKind::Nul},           {"c:\\temp\\nul.txt", DeviceKind::Nul},
+      {"SCRN:", DeviceKind::Screen},      {"cons:", DeviceKind::Console},
+      {"CON", DeviceKind::Console},       {"KYBD:", DeviceKind::Keyboard},
+      {"LPT3:", DeviceKind::Printer},     {"prn", DeviceKind::Printer},
+      {"COM2:1200,E,7", DeviceKind::Serial}, {"AUX", DeviceKind::Serial},
+      {"NULL.TXT", DeviceKind::None},     {"SCRN.DAT", DeviceKind::None},
+      {"KYBD:X", DeviceKind::None},       {"C:REPORT.TXT", DeviceKind::None},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dos::DeviceOf(c.name), c.kind) << c.name;
 }

@@ -79,6 +79,28 @@ TEST(FileSystemDirectory, ChdirDosCwdAndDosForm) {
   EXPECT_EQ(FileSystem("/").dos_cwd(), "C:\\");
 }
 
+TEST(FileSystemDrive, CIsTheDirectoryNamedAndNothingAboveIt) {
+  TempDir t;
+  t.Write("drive/Work/x", "");
+  t.Write("programs/JEXM", "");
+  FileSystem fs(t.path() / "drive/Work");
+  fs.set_drive_root(t.path() / "drive");
+  fs.set_program_dir(t.path() / "programs");
+  EXPECT_EQ(fs.dos_cwd(), "C:\\WORK");
+  EXPECT_EQ(fs.resolve("C:\\X.LOG"), t.path() / "drive/X.LOG");
+  EXPECT_EQ(fs.resolve("\\..\\..\\X.LOG"), t.path() / "drive/X.LOG");
+  EXPECT_EQ(fs.resolve("..\\..\\..\\work\\X"), t.path() / "drive/Work/x");
+  EXPECT_EQ(fs.resolve("c:x"), t.path() / "drive/Work/x");
+  EXPECT_EQ(ErrorCode([&] { fs.resolve("A:\\X"); }), 68);
+  EXPECT_EQ(ErrorCode([&] { fs.resolve("d:X"); }), 76);
+  // The program directory's host path still reaches the suite's programs.
+  EXPECT_EQ(fs.resolve((t.path() / "programs").string() + "/jexm"), t.path() / "programs/JEXM");
+  fs.chdir("\\");
+  EXPECT_EQ(fs.dos_cwd(), "C:\\");
+  fs.chdir("..");
+  EXPECT_EQ(fs.cwd(), t.path() / "drive");
+}
+
 TEST(FileSystemFiles, RemoveAndRename) {
   TempDir t;
   t.Write("one.bak", "1");
@@ -99,6 +121,29 @@ TEST(FileSystemFiles, RemoveAndRename) {
   EXPECT_EQ(ErrorCode([&] { fs.remove("MISSING.TXT"); }), 53);
   fs.remove("kept.txt");
   EXPECT_FALSE(fs.exists("KEPT.TXT"));
+}
+
+// A new file takes an old one's place under the old spelling; a link is replaced, and
+// what it pointed at stays.
+TEST(FileSystemFiles, ReplaceKeepsSpellingsAndReplacesLinks) {
+  TempDir t;
+  t.Write("new1", "new");
+  t.Write("Phone.Bat", "old");
+  t.Write("new2", "new");
+  t.Write("target.txt", "kept");
+  std::filesystem::create_symlink(t.path() / "target.txt", t.path() / "LINK.TXT");
+  std::filesystem::create_directory(t.path() / "A.DIR");
+  FileSystem fs(t.path());
+  fs.replace("NEW1", "PHONE.BAT");
+  EXPECT_EQ(t.Read("Phone.Bat"), "new");
+  EXPECT_FALSE(std::filesystem::exists(t.path() / "new1"));
+  EXPECT_FALSE(std::filesystem::exists(t.path() / "PHONE.BAT"));
+  fs.replace("NEW2", "link.txt");
+  EXPECT_FALSE(std::filesystem::is_symlink(t.path() / "LINK.TXT"));
+  EXPECT_EQ(t.Read("LINK.TXT"), "new");
+  EXPECT_EQ(t.Read("target.txt"), "kept");
+  EXPECT_EQ(ErrorCode([&] { fs.replace("MISSING", "X"); }), 53);
+  EXPECT_EQ(ErrorCode([&] { fs.replace("TARGET.TXT", "A.DIR"); }), 75);
 }
 
 TEST(DosPattern, Matches) {

@@ -100,7 +100,7 @@ TEST(FileMailbox, OnePerWorkingDirectory) {
 }
 
 // A runtime directory another user owns or may change is refused, and the message says why.
-TEST(RuntimeDirectory, AnotherUsersDirectoryIsRefusedWithAMessage) {
+TEST(RuntimeDirectory, AnotherUsersDirectoryIsRefused) {
   TempDir t;
   auto dir = t.path() / "jexforge";
   EXPECT_EQ(dos::RuntimeDirectoryProblem(dir), "");  // not there yet: it will be made

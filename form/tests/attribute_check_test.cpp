@@ -20,7 +20,7 @@ struct AttributeCase {
 
 class AttributeCheckTest : public testing::TestWithParam<AttributeCase> {};
 
-TEST_P(AttributeCheckTest, AcceptsOrRefuses) {
+TEST_P(AttributeCheckTest, Checks) {
   const AttributeCase& c = GetParam();
   AttributeCheck check = CheckPromptAttributes(c.attributes, c.length, c.type);
   EXPECT_EQ(check.accepted, c.accepted) << '"' << c.attributes << '"';

@@ -22,7 +22,7 @@ dos::HeadlessConfig ConfigIn(const TempDir& dir) {
   return config;
 }
 
-TEST(FindFileTest, ReturnsEachMatchingOrdinaryFileOnceInNameOrder) {
+TEST(FindFileTest, EachMatchingFileOnceInNameOrder) {
   TempDir dir;
   dir.Write("ZETA.USE", "z");
   dir.Write("alpha.use", "a");
@@ -38,7 +38,7 @@ TEST(FindFileTest, ReturnsEachMatchingOrdinaryFileOnceInNameOrder) {
   EXPECT_EQ(services.FindFile("*.USE"), "alpha.use");
 }
 
-TEST(FindFileTest, NameWithoutExtensionAndNamesDosCannotHold) {
+TEST(FindFileTest, NoExtensionAndNonDosNames) {
   TempDir dir;
   dir.Write("README", "r");
   dir.Write("averylongname.use", "x");
@@ -50,7 +50,7 @@ TEST(FindFileTest, NameWithoutExtensionAndNamesDosCannotHold) {
   EXPECT_EQ(services.FindFile("*.use"), "");
 }
 
-TEST(FindFileTest, FindRecordHoldsTheFileAndStaysAfterTheLastFile) {
+TEST(FindFileTest, RecordHoldsTheFileAndStays) {
   TempDir dir;
   dir.WriteAt("PHONE.USE", std::string(476, 'x'), 1994, 3, 7, 9, 5, 12);
   dos::HeadlessMachine m(ConfigIn(dir));

@@ -45,7 +45,7 @@ std::string NewNumberField(std::string number) {
   return number + "{Enter}3{Enter}5{Enter}20{Enter}Amount{Enter}amt{Enter}N{Enter}6{Enter}2{Enter}{Enter}{Enter}";
 }
 
-TEST_F(FieldEditorTest, NewDataBaseAsksTheNameAndStartsTheHeaderEditor) {
+TEST_F(FieldEditorTest, NewDataBaseAsksTheNameThenJex1) {
   Run("PHONE{Enter}", "");
   EXPECT_EQ(chain.Mailbox(), "PHONE");
   EXPECT_TRUE(chain.dir.Exists("PHONE.USE"));
@@ -78,7 +78,7 @@ TEST_F(FieldEditorTest, NamePromptRefusesTheSuitesNames) {
 }
 
 // A name from the mailbox that fails the check is asked for again instead of being taken.
-TEST_F(FieldEditorTest, MailboxNameThatFailsTheCheckIsAskedFor) {
+TEST_F(FieldEditorTest, BadMailboxNameIsAskedFor) {
   Run("", "PRINTER");
   EXPECT_FALSE(chain.dir.Exists("PRINTER.USE"));
   EXPECT_NE(chain.Row(7).find("Enter Data Base Name"), std::string::npos) << chain.Row(7);
@@ -116,7 +116,7 @@ TEST_F(FieldEditorTest, AutoShowsThePromptNumber) {
   }
 }
 
-TEST_F(FieldEditorTest, AutoSequencingNumbersAndPlacesThePrompts) {
+TEST_F(FieldEditorTest, AutoNumbersAndPlacesPrompts) {
   WriteForm({});
   Run("AUTO{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}");
   FieldDefinitionRecord f = RecordOf(Form(), 3);
@@ -143,11 +143,14 @@ TEST_F(FieldEditorTest, AutoSequencingNumbersAndPlacesThePrompts) {
 
 // A file whose records 1 and 2 are not a form's header and stamp gets no field records:
 // the tone, a row-25 message that waits for a key, then data base selection.
-TEST(FieldForeignFileTest, RefusedWithAMessageAndNothingWritten) {
+TEST(FieldForeignFileTest, RefusedAndNothingWritten) {
   const std::string form = HeaderAndStamp();
   const std::vector<std::string> foreign = {Bytes(Field("  10", "a").ToBytes()) + form,
                                             form.substr(119, 119) + form.substr(0, 119), form.substr(0, 119),
-                                            std::string(300, 'x')};
+                                            std::string(300, 'x'),
+                                            // Shorter than one record: once taken for an empty
+                                            // file, and a new header written over it.
+                                            "Name, Phone\r\n", form.substr(0, 60)};
   for (const std::string& file : foreign) {
     SuiteDir waiting;
     waiting.WriteSettings();
@@ -234,7 +237,7 @@ struct HandOverCase {
 
 class FieldHandOverTest : public ::testing::TestWithParam<HandOverCase> {};
 
-TEST_P(FieldHandOverTest, StartsTheProgram) {
+TEST_P(FieldHandOverTest, Starts) {
   SuiteDir chain;
   chain.WriteSettings();
   chain.dir.Write("PHONE.USE", HeaderAndStamp() + Bytes(Field("  10", "name").ToBytes()));
@@ -348,7 +351,7 @@ class CommandLetterTest : public ::testing::TestWithParam<LetterCase> {};
 
 // "N" and "B" step at once, "N" in the prompt-number field steps from the start, and "9"
 // on a letters field is not taken for a step of an arrow, however the record was reached.
-TEST_P(CommandLetterTest, StepsAndFieldNine) {
+TEST_P(CommandLetterTest, Steps) {
   const LetterCase& c = GetParam();
   SuiteDir chain;
   chain.WriteSettings();
@@ -366,8 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LetterCase{"Back", "20{Enter}B", "  10", "JEX Help - <>"},
                     LetterCase{"NextFromThePromptField", "n{Enter}n", "  20", "JEX Help - <>"},
                     LetterCase{"NextAtTheEnd", "30{Enter}n{Enter}", "    ", "JEX Help - 01"},
-                    LetterCase{"NineAfterUpInThePromptField", "10{Up}9{Enter}", "  10", "JEX Help - <>"},
-                    LetterCase{"NineAfterDownInThePromptField", "10{Down}9{Enter}", "  10", "JEX Help - <>"}),
+                    LetterCase{"NineAfterUpInPrompt", "10{Up}9{Enter}", "  10", "JEX Help - <>"},
+                    LetterCase{"NineAfterDownInPrompt", "10{Down}9{Enter}", "  10", "JEX Help - <>"}),
     [](const ::testing::TestParamInfo<LetterCase>& info) { return info.param.name; });
 
 TEST_F(FieldEditorTest, CommandLineFieldNumbers) {
@@ -402,7 +405,7 @@ TEST_F(FieldEditorTest, ZeroRowDropsAOneFieldChange) {
   EXPECT_EQ(Help(), "\xDA\xC4\xC4[JEX Help - 01]");
 }
 
-TEST_F(FieldEditorTest, PageDownRepeatsTheFieldOnTheNextRecord) {
+TEST_F(FieldEditorTest, PageDownRepeatsTheField) {
   WriteForm({Field("  10", "a"), Field("  20", "b")});
   Run("10{Enter}5{Enter}{Esc}First{PgDn}");
   EXPECT_EQ(basic::RTrim(RecordOf(Form(), 3).prompt), "First");
@@ -423,7 +426,7 @@ TEST_F(FieldEditorTest, ArrowsStopAtFieldsTwoAndEleven) {
   EXPECT_EQ(down.machine->row_text(18).substr(5, 18), "\xDA\xC4\xC4[JEX Help - 11]");
 }
 
-TEST_F(FieldEditorTest, ArrowsPassOverTheDecimalsOfALettersField) {
+TEST_F(FieldEditorTest, ArrowsSkipALettersFieldsDecimals) {
   WriteForm({Field("  10", "a")});
   Run("10{Enter}8{Enter}{Down}");
   EXPECT_EQ(Help(), "\xDA\xC4\xC4[JEX Help - 10]");
@@ -443,7 +446,7 @@ struct RuleCase {
 
 class FieldRuleTest : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(FieldRuleTest, RefusalsAndAcceptances) {
+TEST_P(FieldRuleTest, Rules) {
   SuiteDir chain;
   chain.WriteSettings();
   chain.dir.Write("PHONE.USE", HeaderAndStamp() + Bytes(Field("  90", "taken").ToBytes()));

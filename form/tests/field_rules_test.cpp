@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "form/variable_name.h"
+#include "common/variable_name.h"
 
 namespace jex::form {
 namespace {

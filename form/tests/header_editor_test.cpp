@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "common/records/form_records.h"
+#include "dos/file_locks.h"
 #include "form/program.h"
+#include "form/tests/form_fixture.h"
 #include "testing/suite_dir.h"
 
 namespace jex::form {
 namespace {
 
 using jex_test::SuiteDir;
+using test_support::HeaderAndStamp;
 
 const std::string kJex = "C:\\JEX\\";
 
@@ -47,7 +50,7 @@ class HeaderEditorTest : public ::testing::Test {
   SuiteDir chain;
 };
 
-TEST_F(HeaderEditorTest, NewDataBaseShowsItsMessageAndDefaults) {
+TEST_F(HeaderEditorTest, NewDataBaseMessageAndDefaults) {
   Run("");
   EXPECT_EQ(chain.tones(), 1);
   EXPECT_EQ(chain.Row(25).substr(9), "New DataBase! Accept or change data or <Esc/Enter> to abort");
@@ -74,7 +77,7 @@ TEST_F(HeaderEditorTest, NewHeaderAcceptedFieldByField) {
   EXPECT_TRUE(chain.starts().empty());
 }
 
-TEST_F(HeaderEditorTest, QuitIsOnlyTypedTextAfterAHeaderCreatedFieldByField) {
+TEST_F(HeaderEditorTest, QuitIsTextAfterANewHeader) {
   Run("{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Q");
   EXPECT_TRUE(chain.starts().empty());
   EXPECT_EQ(chain.Row(24).substr(62), "Q");
@@ -116,7 +119,7 @@ struct CommandCase {
 
 class HeaderCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
-TEST_P(HeaderCommandTest, CommandLine) {
+TEST_P(HeaderCommandTest, Acts) {
   const CommandCase& c = GetParam();
   SuiteDir chain;
   chain.WriteSettings();
@@ -136,14 +139,14 @@ TEST_P(HeaderCommandTest, CommandLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, HeaderCommandTest,
-    testing::Values(CommandCase{"EnterStartsFieldDefinitions", "{Enter}", "JEX2", ""},
+    testing::Values(CommandCase{"EnterStartsJex2", "{Enter}", "JEX2", ""},
                     CommandCase{"RightArrow", "{Right}", "JEX2", ""},
                     CommandCase{"LeftArrow", "{Left}", "JEX0", ""},
                     CommandCase{"Quit", "q", "JEXM", ""},
                     CommandCase{"FieldSeven", "7{Enter}", "", "JEX Help - 07"},
                     CommandCase{"FieldZeroSeven", "07{Enter}", "", "JEX Help - 07"},
                     CommandCase{"TenRedraws", "10{Enter}", "", "JEX Help - <>"},
-                    CommandCase{"OtherExtendedKeyDropsTheText", "7{PgDn}{Enter}", "JEX2", ""},
+                    CommandCase{"OtherKeyDropsTheText", "7{PgDn}{Enter}", "JEX2", ""},
                     CommandCase{"AllFields", "a", "", "JEX Help - 01"},
                     CommandCase{"EditUpInFieldTwo", "2{Enter}{Up}", "", "JEX Help - 01"}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
@@ -182,7 +185,7 @@ TEST_F(HeaderEditorTest, ArrowsStopAtTheFirstAndLastField) {
   EXPECT_EQ(up.tones(), 0);
 }
 
-TEST_F(HeaderEditorTest, PageDownSavesAndReturnsToTheCommandLine) {
+TEST_F(HeaderEditorTest, PageDownSavesToCommandLine) {
   chain.dir.Write("PHONE.USE", PhoneForm());
   Run("a{Tab}{Right}{Esc}NEWPROG{PgDn}");
   EXPECT_EQ(basic::RTrim(HeaderOf(Form()).program_name), "NEWPROG");
@@ -190,7 +193,7 @@ TEST_F(HeaderEditorTest, PageDownSavesAndReturnsToTheCommandLine) {
   EXPECT_EQ(chain.Row(8).substr(27), "NEWPROG");
 }
 
-TEST_F(HeaderEditorTest, AllFieldsWithBlankProgramNameStartsSelection) {
+TEST_F(HeaderEditorTest, BlankProgramNameStartsSelection) {
   chain.dir.Write("PHONE.USE", PhoneForm());
   Run("a{Esc}{Enter}");
   EXPECT_EQ(chain.starts(), std::vector<std::string>{kJex + "JEX0"});
@@ -215,7 +218,7 @@ class HeaderRestoreTest : public ::testing::TestWithParam<RestoreCase> {};
 
 // The question waits for a key each time it is asked, sounds the tone only the first time,
 // and Left Arrow or "Q" leave it.
-TEST_P(HeaderRestoreTest, DeletedHeader) {
+TEST_P(HeaderRestoreTest, Restore) {
   const RestoreCase& c = GetParam();
   SuiteDir chain;
   chain.WriteSettings();
@@ -232,20 +235,22 @@ TEST_P(HeaderRestoreTest, DeletedHeader) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, HeaderRestoreTest,
     testing::Values(RestoreCase{"Yes", "y", "", true, 1}, RestoreCase{"NoThenYes", "nnY", "", true, 1},
-                    RestoreCase{"StaleAnswersStillWait", "12", "", false, 1},
+                    RestoreCase{"StaleAnswersWait", "12", "", false, 1},
                     RestoreCase{"LeftArrow", "n{Left}", "JEX0", false, 1},
                     RestoreCase{"Quit", "Q", "JEXM", false, 1},
                     RestoreCase{"RestoredThenEnter", "Y{Enter}", "JEX2", true, 1}),
     [](const ::testing::TestParamInfo<RestoreCase>& info) { return info.param.name; });
 
-TEST(HeaderForeignFileTest, RefusedWithAMessageAndNothingWritten) {
+TEST(HeaderForeignFileTest, RefusedAndNothingWritten) {
   FieldDefinitionRecord field = FieldDefinitionRecord::Blank();
   field.key = "  10";
   const std::vector<std::string> foreign = {
       Bytes(field.ToBytes()) + PhoneForm(),
       PhoneForm().substr(119, 119) + PhoneForm().substr(0, 119),
       PhoneForm().substr(0, 119),
-      std::string(300, 'x')};
+      std::string(300, 'x'),
+      // Shorter than one record: once taken for a new data base and written over.
+      "Name, Phone\r\n", PhoneForm().substr(0, 60)};
   for (const std::string& file : foreign) {
     SuiteDir waiting;
     waiting.WriteSettings();
@@ -270,6 +275,22 @@ TEST(HeaderStartTest, EmptyMailboxStartsFieldDefinitions) {
     chain.Run(RunJex1, "", mailbox);
     EXPECT_EQ(chain.starts(), std::vector<std::string>{kJex + "JEX2"}) << mailbox;
   }
+}
+
+// Another program holding the form: the header editor says so, writes nothing and goes
+// back to the data base selection.
+TEST(HeaderStartTest, AFormInUseByAnotherProgramIsLeftAlone) {
+  SuiteDir chain;
+  chain.WriteSettings();
+  chain.dir.Write("PHONE.USE", HeaderAndStamp());
+  dos::FileSystem fs(chain.dir.path());
+  dos::FileLocks other(fs);
+  ASSERT_TRUE(other.lock("PHONE.USE"));
+  chain.Run(RunJex1, "", "PHONE");
+  EXPECT_EQ(basic::LTrim(chain.Row(25)), "PHONE.USE is in use by another program - Press any key");
+  chain.Run(RunJex1, "x{Enter}{Enter}", "PHONE");
+  EXPECT_EQ(chain.starts(), std::vector<std::string>{kJex + "JEX0"});
+  EXPECT_EQ(chain.dir.Read("PHONE.USE"), HeaderAndStamp());
 }
 
 TEST(HeaderStartTest, WithoutSettingsTheDefaultsAreBlank) {

@@ -21,7 +21,7 @@ using Fields = std::vector<FieldDefinitionRecord>;
 // (a whole number holds at most 9 digits).
 Fields BothTypes(const std::string& attributes, const std::string& length = "8 ") {
   const std::string whole = basic::Val(length) > 9 ? "9 " : length;
-  return {Field(10, "name", "L", "20"), Field(20, "text", "L", length, "  ", attributes),
+  return {Field(10, "who", "L", "20"), Field(20, "text", "L", length, "  ", attributes),
           Field(30, "number", "N", length, "2 ", attributes), Field(40, "whole", "N", whole, "0 ", attributes)};
 }
 
@@ -101,24 +101,24 @@ std::vector<FormCase> Cases() {
       Make("nomaint", BothTypes("NOMAINT")),
       Make("fileonly", BothTypes("FILEONLY")),
       Make("quotes everywhere",
-       {Field(10, "name", "L", "10", "  ", "LIMIT a\"b", "Say \"hi\""),
+       {Field(10, "who", "L", "10", "  ", "LIMIT a\"b", "Say \"hi\""),
         Field(20, "code", "L", "3 ", "  ", "RANGE \"A\" \"Z\"", "\"Code\""),
         Field(30, "pat", "L", "3 ", "  ", "MASK #\"#", "Pat")},
        'N', "q\"x", " ", "", "The \"Best\""),
       Make("work variables and deleted fields",
-       {Field(10, "name"), Field(15, "work", "N", "5 ", "0 ", "DEFINE"), deleted, Field(30, "city"),
+       {Field(10, "who"), Field(15, "work", "N", "5 ", "0 ", "DEFINE"), deleted, Field(30, "city"),
         Field(40, "temp", "L", "5 ", "  ", "define")}),
-      Make("numbers with blank decimals", {Field(10, "name"), Field(20, "count", "N", "5 ", "  "),
+      Make("numbers with blank decimals", {Field(10, "who"), Field(20, "count", "N", "5 ", "  "),
                                            Field(30, "price", "N", "5 ", "  ", "RANGE 1 9")}),
       Make("texts named like the program's own names",
-           {Field(10, "name"), Field(20, "phone"), Field(30, "getinput"), Field(40, "mode"),
+           {Field(10, "who"), Field(20, "phone"), Field(30, "getinput"), Field(40, "mode"),
             Field(50, "cmd", "N", "2 ", "0 ")}),
       Make("line ends and Ctrl-Z in the texts",
-           {Field(10, "name", "L", "10", "  ", "LIMIT a\x1a" "b,c\nd", "Na\x1a" "me\n"),
+           {Field(10, "who", "L", "10", "  ", "LIMIT a\x1a" "b,c\nd", "Na\x1a" "me\n"),
             Field(20, "city", "L", "10", "  ", "MASK ##\r##", "Ci\rty")},
            'N', "MENU", " ", "", "Pho\x1a" "ne\nBook"),
-      Make("only the key can be maintained", {Field(10, "name"), Field(20, "code", "L", "4 ", "  ", "NOMAINT")}),
-      Make("only the key", {Field(10, "name"), Field(20, "work", "L", "4 ", "  ", "DEFINE")}),
+      Make("only the key can be maintained", {Field(10, "who"), Field(20, "code", "L", "4 ", "  ", "NOMAINT")}),
+      Make("only the key", {Field(10, "who"), Field(20, "work", "L", "4 ", "  ", "DEFINE")}),
       Make("re-sort", test_support::PhoneFields(), 'Y'),
       Make("re-sort in lower case", test_support::PhoneFields(), 'y', "DOS"),
       Make("merge file", test_support::PhoneFields(), 'N', "menu", "Y"),

@@ -20,26 +20,28 @@ TEST(Blocks, DeclarationsOfThePhoneForm) {
   GeneratorRun run;
   run.Run();
   EXPECT_EQ(run.Block(1), (Lines{"TYPE RTphone" + std::string(33, ' ') + "'Define Variables for file phone",
-                                 "   name AS STRING * 25", "   tel AS STRING * 8 ", "   amount AS DOUBLE"}));
+                                 "   who AS STRING * 25", "   tel AS STRING * 8 ", "   amount AS DOUBLE"}));
   EXPECT_EQ(run.Block(2), Lines{"TYPE ITphone" + std::string(33, ' ') + "'Define Index for file phone"});
-  EXPECT_EQ(run.Block(3), Lines{"   name AS STRING * 25"});
+  EXPECT_EQ(run.Block(3), Lines{"   who AS STRING * 25"});
   EXPECT_EQ(run.Block(4), (Lines{"DIM SHARED f7.2$", "DIM SHARED phone AS RTphone", "f7.2$ = \"########.##\""}));
   EXPECT_EQ(run.Block(5), Lines{"OPEN \"PHONE.DAT\" FOR RANDOM AS #1 LEN = LEN(phone)"});
-  EXPECT_EQ(run.Block(6), Lines{"numofrec = LOF(1) \\ LEN(phone)"});
+  EXPECT_EQ(run.Block(6), (Lines{"numofrec = LOF(1) \\ LEN(phone)",
+                             "IF LOF(1) MOD LEN(phone) <> 0 THEN readonly$ = \"Data file does not fit the record "
+                             "length - Read only - Press any key\""}));
   EXPECT_EQ(run.Block(7), Lines{"DIM SHARED index(1 to maxrec) AS ITphone"});
   EXPECT_EQ(run.Block(8), Lines{"      GET #1, recnum, phone"});
-  EXPECT_EQ(run.Block(9), Lines{"      index(recnum).name = phone.name"});
-  EXPECT_EQ(run.Block(13), (Lines{"phone.name = \"\"", "phone.tel = \"\"", "phone.amount = 0", "phone.sts = \"\""}));
+  EXPECT_EQ(run.Block(9), Lines{"      index(recnum).who = phone.who"});
+  EXPECT_EQ(run.Block(13), (Lines{"phone.who = \"\"", "phone.tel = \"\"", "phone.amount = 0", "phone.sts = \"\""}));
   EXPECT_FALSE(run.dir.Exists("PHONE.MRG"));
 }
 
 TEST(Blocks, NumericFormatsAndMemberTypes) {
   GeneratorRun run;
-  run.fields = {Field(10, "name"), Field(20, "a", "N", "7 ", "2 "), Field(30, "b", "N", "7 ", "2 "),
+  run.fields = {Field(10, "who"), Field(20, "a", "N", "7 ", "2 "), Field(30, "b", "N", "7 ", "2 "),
                 Field(40, "c", "N", "4 ", "0 "), Field(50, "d", "N", "5 ", "0 "), Field(60, "e", "N", "3 ", "1 ")};
   run.Run();
   EXPECT_EQ(run.Block(1), (Lines{"TYPE RTphone" + std::string(33, ' ') + "'Define Variables for file phone",
-                                 "   name AS STRING * 10", "   a AS DOUBLE", "   b AS DOUBLE", "   c AS INTEGER",
+                                 "   who AS STRING * 10", "   a AS DOUBLE", "   b AS DOUBLE", "   c AS INTEGER",
                                  "   d AS LONG", "   e AS SINGLE"}));
   EXPECT_EQ(run.Block(4), (Lines{"DIM SHARED f7.2$", "DIM SHARED f4.0$", "DIM SHARED f5.0$", "DIM SHARED f3.1$",
                                  "DIM SHARED phone AS RTphone", "f7.2$ = \"########.##\"", "f4.0$ = \"#####\"",
@@ -48,19 +50,20 @@ TEST(Blocks, NumericFormatsAndMemberTypes) {
 
 TEST(Blocks, MergeFileOfThePhoneForm) {
   GeneratorRun run;
+  run.skeleton = test_support::RealSkeleton();  // a program that passes the check
   run.settings.merge_flag = "Y";
   run.Run();
   EXPECT_EQ(test_support::SplitLines(run.dir.Read("PHONE.MRG")),
             (Lines{"REM ----- Start of File phone.  Replace XX with file number -----",
                    "TYPE RTphone" + std::string(33, ' ') + "'Define Variables for file phone",
-                   "   name AS STRING * 25",
+                   "   who AS STRING * 25",
                    "   tel AS STRING * 8 ",
                    "   amount AS DOUBLE",
                    "   sts AS STRING * 1",
                    "END TYPE",
                    "TYPE ITphone" + std::string(33, ' ') + "'Define Index for file phone",
                    "   recnum as INTEGER",
-                   "   name AS STRING * 25",
+                   "   who AS STRING * 25",
                    "END TYPE",
                    "DIM SHARED f7.2$",
                    "DIM SHARED phone AS RTphone",
@@ -72,7 +75,7 @@ TEST(Blocks, MergeFileOfThePhoneForm) {
                    "   For recnum = 1 to norphone",
                    "      GET #XX, recnum, phone",
                    "      idxphone(recnum).recnum = recnum",
-                   "      idxphone(recnum).name = phone.name",
+                   "      idxphone(recnum).who = phone.who",
                    "   NEXT",
                    "END IF",
                    "",
@@ -107,7 +110,7 @@ TEST(Blocks, TitleBox) {
 
 // Kept fields: the key, a NOMAINT field, a FILEONLY field and two maintainable fields.
 GeneratorRun& RunWithUnmaintainedFields(GeneratorRun& run) {
-  run.fields = {Field(10, "name", "L", "10", "  ", "UPPERCASE"), Field(20, "code", "L", "4 ", "  ", "NOMAINT"),
+  run.fields = {Field(10, "who", "L", "10", "  ", "UPPERCASE"), Field(20, "code", "L", "4 ", "  ", "NOMAINT"),
                 Field(30, "stamp", "L", "8 ", "  ", "FILEONLY"), Field(40, "city"),
                 Field(50, "total", "N", "5 ", "0 ")};
   run.include = "Field2:\r\nREM field 2\r\nField3:\r\nREM field 3\r\n";
@@ -139,7 +142,7 @@ TEST(Blocks, OneNumberingForPromptsDispatchAndStepping) {
   EXPECT_EQ(run.Block(22), Lines{"tracfld = 2"});
   // NOMAINT: cleared, exported and printed, but not shown.
   EXPECT_EQ(run.Block(30).size(), 10u);
-  EXPECT_EQ(run.Block(31), (Lines{"LOCATE 5, 29: PRINT phone.name    ", "LOCATE 7, 29: PRINT phone.stamp   ",
+  EXPECT_EQ(run.Block(31), (Lines{"LOCATE 5, 29: PRINT phone.who     ", "LOCATE 7, 29: PRINT phone.stamp   ",
                                   "LOCATE 8, 29: PRINT phone.city    ",
                                   "LOCATE 9, 29: PRINT USING f5.0$; phone.total   "}));
   EXPECT_EQ(run.Block(33).size(), 7u);
@@ -156,12 +159,12 @@ TEST(Blocks, ANomaintKeyIsShownWithItsValue) {
   EXPECT_EQ(prompts[0], "LOCATE  5, 5: PRINT \"01-Name                \"");
   const Lines values = run.Block(31);
   ASSERT_FALSE(values.empty());
-  EXPECT_EQ(values[0], "LOCATE 5, 29: PRINT phone.name    ");
+  EXPECT_EQ(values[0], "LOCATE 5, 29: PRINT phone.who     ");
 }
 
 TEST(Blocks, NoMaintainableFields) {
   GeneratorRun run;
-  run.fields = {Field(10, "name"), Field(20, "code", "L", "4 ", "  ", "NOMAINT"),
+  run.fields = {Field(10, "who"), Field(20, "code", "L", "4 ", "  ", "NOMAINT"),
                 Field(30, "stamp", "L", "8 ", "  ", "FILEONLY")};
   run.Run();
   EXPECT_EQ(run.Block(16), Lines{});
@@ -177,7 +180,7 @@ TEST(Blocks, NewKeyInputAndTests) {
   run.include = "AfterNewKey:\r\nREM after the key\r\n";
   run.Run();
   EXPECT_EQ(run.Block(14), (Lines{"new:", "LOCATE  5,  29",
-                                  "newkey$ = getinput$(phone.name, 25, \"L\", 0, 0, \"\", act$, mode$)",
+                                  "newkey$ = getinput$(phone.who, 25, \"L\", 0, 0, \"\", act$, mode$)",
                                   "REM after the key",
                                   "IF act$ = \"\" AND RTRIM$(newkey$) <> \"\" AND UCASE$(RTRIM$(newkey$)) <> \"N\" THEN",
                                   "if INSTR(\"Smith,Jones\", RTRIM$(newkey$)) = 0 THEN sound 37,1: GOTO new",
@@ -188,8 +191,8 @@ TEST(Blocks, NewKeyInputAndTests) {
   EXPECT_EQ(run.Block(18), Lines{"      KILL \"phone.exp\""});
   EXPECT_EQ(run.Block(19), Lines{"      GET #1, recnum, phone"});
   EXPECT_EQ(run.Block(23), (Lines{"PUT #1, index(recnum).recnum, phone", "phone.sts = \"\""}));
-  EXPECT_EQ(run.Block(24), Lines{"   IF index(recnum).name = newkey$ THEN GOTO io10"});
-  EXPECT_EQ(run.Block(25), Lines{"   phone.name = newkey$"});
+  EXPECT_EQ(run.Block(24), Lines{"   IF index(recnum).who = newkey$ THEN GOTO io10"});
+  EXPECT_EQ(run.Block(25), Lines{"   phone.who = newkey$"});
   EXPECT_EQ(run.Block(26), (Lines{"GET #1, index(recnum).recnum, phone", "IF phone.sts = \"D\" THEN"}));
   EXPECT_EQ(run.Block(27), (Lines{"      phone.sts = \"\"", "      PUT #1, index(recnum).recnum, phone"}));
 }
@@ -227,7 +230,7 @@ TEST(Blocks, InputBlocksOfThePhoneForm) {
 
 TEST(Blocks, TheFirstFieldsEmptyTestOfANumber) {
   GeneratorRun run;
-  run.fields = {Field(10, "name"), Field(20, "n", "N", "4 ", "0 ")};
+  run.fields = {Field(10, "who"), Field(20, "n", "N", "4 ", "0 ")};
   run.Run();
   const Lines block = run.Block(20);
   EXPECT_NE(std::find(block.begin(), block.end(), "IF phone.n = 0 AND mode$ <> \"C\" THEN"), block.end());
@@ -259,31 +262,31 @@ TEST(Blocks, ValuesExportAppendPrintAndSort) {
   run.Run();
   EXPECT_EQ(run.Block(30), (Lines{"LOCATE  5, 29", "PRINT STRING$(25, \" \")", "LOCATE  6, 29", "PRINT STRING$(8, \" \")",
                                   "LOCATE  7, 29", "PRINT STRING$(11, \" \")"}));
-  EXPECT_EQ(run.Block(31), (Lines{"LOCATE 5, 29: PRINT phone.name    ", "LOCATE 6, 29: PRINT phone.tel     ",
+  EXPECT_EQ(run.Block(31), (Lines{"LOCATE 5, 29: PRINT phone.who     ", "LOCATE 6, 29: PRINT phone.tel     ",
                                   "LOCATE 7, 29: PRINT USING f7.2$; phone.amount  "}));
   EXPECT_EQ(run.Block(32), Lines{"OPEN \"phone.exp\" FOR OUTPUT AS #2"});
   EXPECT_EQ(run.Block(33), (Lines{"GET #1, i, phone", "if phone.sts = \"D\" THEN GOTO nexexp",
-                                  "data$ = q$ + phone.name + q$ + \",\"", "data$ = data$ + q$ + phone.tel + q$ + \",\"",
+                                  "data$ = q$ + phone.who + q$ + \",\"", "data$ = data$ + q$ + phone.tel + q$ + \",\"",
                                   "data$ = data$ + STR$(phone.amount) "}));
   EXPECT_EQ(run.Block(34), Lines{"PUT #1, numofrec, phone"});
-  EXPECT_EQ(run.Block(35), Lines{"   index(numofrec).name = newkey$"});
+  EXPECT_EQ(run.Block(35), Lines{"   index(numofrec).who = newkey$"});
   EXPECT_EQ(run.Block(36), Lines{"   PUT #1, index(recnum).recnum, phone"});
   EXPECT_EQ(run.Block(37), (Lines{"get #1, index(recnum).recnum, phone", "IF phone.sts = \"D\" THEN"}));
   EXPECT_EQ(run.Block(38), (Lines{"      phone.sts = \"\"", "      PUT #1, index(recnum).recnum, phone"}));
-  EXPECT_EQ(run.Block(39), (Lines{"LPRINT TAB(1);\"Name" + std::string(26, ' ') + "\";phone.name    ",
+  EXPECT_EQ(run.Block(39), (Lines{"LPRINT TAB(1);\"Name" + std::string(26, ' ') + "\";phone.who     ",
                                   "LPRINT TAB(1);\"Tel" + std::string(27, ' ') + "\";phone.tel     ",
                                   "LPRINT TAB(1);\"Amount" + std::string(24, ' ') + "\";phone.amount  "}));
   EXPECT_EQ(run.Block(40), Lines{});
-  EXPECT_EQ(run.Block(41), Lines{"         IF index(I).name > index(I + offset).name THEN"});
+  EXPECT_EQ(run.Block(41), Lines{"         IF index(I).who > index(I + offset).who THEN"});
   EXPECT_EQ(run.Block(42), Lines{});
 }
 
 TEST(Blocks, ExportOfTwoTextFields) {
   GeneratorRun run;
-  run.fields = {Field(10, "name"), Field(20, "city")};
+  run.fields = {Field(10, "who"), Field(20, "city")};
   run.Run();
   EXPECT_EQ(run.Block(33), (Lines{"GET #1, i, phone", "if phone.sts = \"D\" THEN GOTO nexexp",
-                                  "data$ = q$ + phone.name + q$ + \",\"", "data$ = data$ + q$ + phone.city + q$ "}));
+                                  "data$ = q$ + phone.who + q$ + \",\"", "data$ = data$ + q$ + phone.city + q$ "}));
 }
 
 TEST(Blocks, ResortBlockOnlyWhenAsked) {
@@ -293,12 +296,19 @@ TEST(Blocks, ResortBlockOnlyWhenAsked) {
     run.Run();
     const Lines block = run.Block(40);
     if (flag == 'Y' || flag == 'y') {
-      ASSERT_EQ(block.size(), 43u);
-      EXPECT_EQ(block[0], "OPEN \"phone.tmp\" FOR RANDOM AS #3 LEN = LEN(phone)");
-      EXPECT_EQ(block[21], "   GET #1, index(x).recnum, phone");
-      EXPECT_EQ(block[30], "         LOCATE 15, 29: PRINT completed; \"Percent Completed\";");
-      EXPECT_EQ(block[33], "   IF phone.sts = \"D\" GOTO next1");
-      EXPECT_EQ(block[42], "COLOR 7, 0");
+      // The temporary file is emptied first; the count of tenths is a LONG; the data file
+      // is replaced by NAME once the copy is complete.
+      ASSERT_EQ(block.size(), 44u);
+      EXPECT_EQ(block[0], "KILL \"phone.tmp\"");
+      EXPECT_EQ(block[1], "OPEN \"phone.tmp\" FOR RANDOM AS #3 LEN = LEN(phone)");
+      EXPECT_EQ(block[17], "percomplete& = tenpercent");
+      EXPECT_EQ(block[22], "   GET #1, index(x).recnum, phone");
+      EXPECT_EQ(block[28], "         percomplete& = percomplete& + tenpercent");
+      EXPECT_EQ(block[31], "         LOCATE 15, 29: PRINT completed; \"Percent Completed\";");
+      EXPECT_EQ(block[34], "   IF phone.sts = \"D\" GOTO next1");
+      EXPECT_EQ(block[41], "KILL \"phone.dat\"");
+      EXPECT_EQ(block[42], "NAME \"phone.tmp\" AS \"phone.dat\"");
+      EXPECT_EQ(block[43], "COLOR 7, 0");
     } else {
       EXPECT_EQ(block, Lines{}) << flag;
     }
@@ -307,12 +317,12 @@ TEST(Blocks, ResortBlockOnlyWhenAsked) {
 
 TEST(Blocks, QuotesInPromptsAndAttributes) {
   GeneratorRun run;
-  run.fields = {Field(10, "name", "L", "10", "  ", "", "Say \"hi\""),
+  run.fields = {Field(10, "who", "L", "10", "  ", "", "Say \"hi\""),
                 Field(20, "size", "L", "1 ", "  ", "LIMIT S,\"M\"", "Size")};
   run.Run();
   EXPECT_EQ(run.Block(12)[0], "LOCATE  5, 5: PRINT \"01-Say \" + CHR$(34) + \"hi\" + CHR$(34) + \"            \"");
   EXPECT_EQ(run.Block(39)[0], "LPRINT TAB(1);\"Say \" + CHR$(34) + \"hi\" + CHR$(34) + \"" + std::string(22, ' ') +
-                                  "\";phone.name    ");
+                                  "\";phone.who     ");
   const Lines block = run.Block(20);
   EXPECT_NE(std::find(block.begin(), block.end(),
                       "if INSTR(\"S,\" + CHR$(34) + \"M\" + CHR$(34) + \"\", RTRIM$(phone.size)) = 0 THEN sound 37,1: "

@@ -13,15 +13,15 @@ using test_support::Kept;
 using Lines = std::vector<std::string>;
 
 TEST(FieldCode, PositionLineAndNumbers) {
-  EXPECT_EQ(PositionLine(Field(10, "name")), "LOCATE  5,  29");
+  EXPECT_EQ(PositionLine(Field(10, "who")), "LOCATE  5,  29");
   EXPECT_EQ(Signed(-3), "-3");
   EXPECT_EQ(Bare(30), "30");
   EXPECT_EQ(WithoutBlanks(" 7 "), "7");
 }
 
 TEST(FieldCode, GetInputArguments) {
-  EXPECT_EQ(GetInputArguments(Kept(Field(10, "name", "L", "25")), "phone"),
-            "phone.name, 25, \"L\", 0, 0, \"\", act$, mode$)");
+  EXPECT_EQ(GetInputArguments(Kept(Field(10, "who", "L", "25")), "phone"),
+            "phone.who, 25, \"L\", 0, 0, \"\", act$, mode$)");
   EXPECT_EQ(GetInputArguments(Kept(Field(20, "tel", "l", "8 ")), "phone"),
             "phone.tel, 8 , \"L\", 0, 0, \"\", act$, mode$)");
   EXPECT_EQ(GetInputArguments(Kept(Field(30, "amount", "N", "7 ", "2 ")), "phone"),

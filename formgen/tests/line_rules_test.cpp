@@ -10,7 +10,7 @@ namespace {
 
 using test_support::Field;
 
-TEST(PadWithComment, PutsTheApostropheInColumn46AndReplacesTheLine) {
+TEST(PadWithComment, ApostropheInColumn46) {
   struct Case {
     std::string line, comment, expected;
   };

@@ -54,7 +54,7 @@ TEST_F(MenuKeysTest, ArrowsAndPageKeysMoveTheHighlightAndWrap) {
   }
 }
 
-TEST_F(MenuKeysTest, DigitsLettersAndEnterHandOverToTheirPrograms) {
+TEST_F(MenuKeysTest, DigitsLettersAndEnterHandOver) {
   const std::string dir = std::string(kProgramDir) + "/JEX";
   const struct {
     std::string keys;

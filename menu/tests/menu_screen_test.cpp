@@ -21,7 +21,7 @@ class MenuScreenTest : public ::testing::Test {
   MenuDir dir_;
 };
 
-TEST_F(MenuScreenTest, TitleItemsAndShadowsInTheirCellsAndColours) {
+TEST_F(MenuScreenTest, TitleItemsAndShadows) {
   const dos::Screen s = dir_.Run("").screen;
   EXPECT_EQ(RowText(s, 2, 25, 53), "          Jexforge           ");
   EXPECT_EQ(RowText(s, 3, 25, 53), " Version 2.1 - Release 02/95 ");

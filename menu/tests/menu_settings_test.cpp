@@ -42,7 +42,7 @@ TEST(MenuSettingsTest, NoRecord2HighlightsOption1) {
   }
 }
 
-TEST(MenuSettingsTest, HandOverStoresTheHighlightedOptionByteForByte) {
+TEST(MenuSettingsTest, HandOverStoresTheOption) {
   const struct {
     std::string keys;
     float stored;
@@ -77,7 +77,7 @@ TEST(MenuSettingsTest, QuitStoresOneWhateverWasHighlighted) {
   }
 }
 
-TEST(MenuSettingsTest, Record2RewrittenInPlaceAndLaterRecordsKept) {
+TEST(MenuSettingsTest, Record2RewrittenInPlace) {
   MenuDir dir;
   const std::string record3(253, 'z');
   dir.WriteSettings(kDefaults + std::string(253, '\xEE') + record3);
@@ -106,7 +106,7 @@ TEST(MenuSettingsTest, MissingFileIsCreatedEmpty) {
   EXPECT_EQ(run.events.front(), std::string("start ") + kProgramDir + "/JEX4");
 }
 
-TEST(MenuSettingsTest, ProgramPrefixFromRecord1OrTheProgramDirectory) {
+TEST(MenuSettingsTest, ProgramPrefixFromRecord1OrDir) {
   const std::string own = std::string(kProgramDir) + "/JEX";
   auto with_dir = [](const std::string& dir) {
     SetupRecord r = SetupRecord::Defaults();

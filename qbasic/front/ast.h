@@ -237,7 +237,8 @@ enum class StmtKind : uint8_t {
   ViewPrint,    // VIEW PRINT [args[0] TO args[1]] (no args: whole screen)
   Width,        // WIDTH args[0] [, args[1]]: aux 0 screen, 1 LPRINT (args[0]),
                 // 2 file / device (args[0] number or name, args[1] width)
-  Screen,       // SCREEN args... (only mode 0 is available)
+  Screen,       // SCREEN [mode] [, colour] [, apage] [, vpage] (only mode 0 is available)
+  Pcopy,        // PCOPY args[0] (from page), args[1] (to page)
   Beep,
   Sound,        // SOUND args[0], args[1]
   Play,         // PLAY args[0] (accepted, ignored)
@@ -255,7 +256,8 @@ enum class StmtKind : uint8_t {
   MkDir, RmDir, ChDir,  // args[0]
 
   Unavailable,  // a recognised statement this machine cannot do (text = its name):
-                // "Advanced feature unavailable" at run time
+                // "Advanced feature unavailable" at run time; aux 1: a CALL of a SUB
+                // declared with ALIAS (text = the SUB's name)
 
   // Parser output only: the resolver turns these into Nop (or Dim) and never leaves
   // them in a loaded Program.

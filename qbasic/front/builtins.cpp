@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, static_cast<size_t>(Builtin::Unavailable)
     "CVD",     "ABS",   "SGN",     "INT",    "FIX",    "SQR",    "SIN",      "COS",
     "TAN",     "ATN",   "EXP",     "LOG",    "RND",    "TIMER",  "INKEY$",   "INPUT$",
     "CSRLIN",  "POS",   "SCREEN",  "LPOS",   "DATE$",  "TIME$",  "COMMAND$", "ENVIRON$",
-    "PEEK",    "FRE",   "EOF",     "LOF",    "LOC",    "SEEK",   "FREEFILE", "LBOUND",
+    "PEEK",    "FRE",   "STICK",   "STRIG",  "EOF",     "LOF",    "LOC",    "SEEK",   "FREEFILE", "LBOUND",
     "UBOUND",  "ERR",   "ERL",     "(unavailable)",
 };
 }  // namespace

@@ -60,6 +60,8 @@ enum class Builtin : uint16_t {
   Environ,    // ENVIRON$(string name or INTEGER index)     -> STRING
   Peek,       // (LONG address)                             -> INTEGER
   Fre,        // (any one argument)                         -> LONG
+  Stick,      // (INTEGER 0-3): no joystick, 0              -> INTEGER
+  Strig,      // (INTEGER 0-7): no joystick, 0              -> INTEGER
   // files
   Eof,        // (INTEGER file number)                      -> INTEGER
   Lof,        // (INTEGER)                                  -> LONG
@@ -73,9 +75,13 @@ enum class Builtin : uint16_t {
   Err,        // ()                                         -> INTEGER
   Erl,        // ()                                         -> LONG
   // recognised but unavailable here (INP, VARPTR, POINT ...): Expr::text holds the
-  // name; raises "Advanced feature unavailable" at run time      -> INTEGER
+  // name; raises "Advanced feature unavailable" at run time -> INTEGER (STRING when
+  // the name ends in $); Expr::proc = kExternalRoutine marks a call of a FUNCTION
+  // declared with ALIAS (Expr::text its name)
   Unavailable,
 };
+
+inline constexpr uint32_t kExternalRoutine = 1;
 
 // The QuickBASIC spelling of a built-in ("MID$", "LBOUND"), for messages and dumps.
 std::string_view BuiltinName(Builtin fn);

@@ -194,6 +194,7 @@ const char* StmtKindName(StmtKind kind) {
     case StmtKind::ViewPrint: return "VIEWPRINT";
     case StmtKind::Width: return "WIDTH";
     case StmtKind::Screen: return "SCREEN";
+    case StmtKind::Pcopy: return "PCOPY";
     case StmtKind::Beep: return "BEEP";
     case StmtKind::Sound: return "SOUND";
     case StmtKind::Play: return "PLAY";

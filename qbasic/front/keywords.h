@@ -10,8 +10,9 @@ namespace qb {
 // X(Enum, "SPELLING"), in alphabetical order of the spelling (lookup is a binary
 // search).
 #define QB_KEYWORDS(X)                                                                   \
-  X(Abs, "ABS") X(Absolute, "ABSOLUTE") X(Access, "ACCESS") X(And, "AND")               \
-  X(Any, "ANY") X(Append, "APPEND") X(As, "AS") X(Asc, "ASC") X(Atn, "ATN")             \
+  X(Abs, "ABS") X(Absolute, "ABSOLUTE") X(Access, "ACCESS") X(Alias, "ALIAS")           \
+  X(And, "AND") X(Any, "ANY") X(Append, "APPEND") X(As, "AS") X(Asc, "ASC")             \
+  X(Atn, "ATN")                                                                         \
   X(Base, "BASE") X(Beep, "BEEP") X(Binary, "BINARY") X(Bload, "BLOAD")                 \
   X(Bsave, "BSAVE") X(Byval, "BYVAL") X(Call, "CALL") X(Calls, "CALLS") X(Case, "CASE") \
   X(Cdbl, "CDBL") X(Cdecl, "CDECL") X(Chain, "CHAIN") X(Chdir, "CHDIR")                 \

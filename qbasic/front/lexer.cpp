@@ -32,6 +32,7 @@ class Lexer {
         ++pos_;
         continue;
       }
+      if (c == '_' && Continues(pos_ + 1)) continue;
       Token t = Start();
       if (c == '\'') {
         Comment(pos_ + 1);
@@ -62,6 +63,18 @@ class Lexer {
   bool AtLineEnd(size_t p) const {
     if (p >= src_.size() || src_[p] == '\n' || src_[p] == 0x1A) return true;
     return src_[p] == '\r' && (p + 1 >= src_.size() || src_[p + 1] == '\n');
+  }
+
+  // A '_' with only blanks after it on its line joins the next line to this one, as the
+  // editor joins them when it loads the file: the lexer moves on to the next line's text.
+  bool Continues(size_t p) {
+    while (p < src_.size() && (src_[p] == ' ' || src_[p] == '\t')) ++p;
+    if (!AtLineEnd(p) || p >= src_.size() || src_[p] == 0x1A) return false;
+    if (src_[p] == '\r') ++p;
+    pos_ = p + 1;
+    line_start_ = pos_;
+    ++line_;
+    return true;
   }
 
   Token Start() const {

@@ -45,6 +45,8 @@ DeclVar Parser::ParseDeclVar(bool bounds_allowed, bool in_params) {
   v.name = NameExpr(t);
   if (Accept(Tok::LParen)) {
     v.array = true;
+    // An array parameter may carry its count of dimensions, X(2): the array's own decide.
+    if (in_params && Cur().Is(Tok::Number) && Ahead(1).Is(Tok::RParen)) Next();
     if (!Accept(Tok::RParen)) {
       if (!bounds_allowed) Expected(")");
       for (;;) {
@@ -210,7 +212,17 @@ void Parser::ParseDeclare(const Token& start) {
   h.declare_only = true;
   h.line = t.line;
   h.col = t.col;
-  Accept(Kw::Cdecl);
+  // CDECL and ALIAS "name" declare a routine of another language, linked in from a
+  // library: there is none here, so calling it is an error at run time.
+  for (bool more = true; more;) {
+    more = Accept(Kw::Cdecl);
+    if (Accept(Kw::Alias)) {
+      if (!Cur().Is(Tok::String)) Expected("string constant");
+      h.alias = Cur().text.empty() ? h.name : Cur().text;
+      Next();
+      more = true;
+    }
+  }
   if (Cur().Is(Tok::LParen)) h.params = ParseParamList();
   u_.headers.push_back(std::move(h));
   EmitAt(StmtKind::Nop, start);

@@ -33,7 +33,8 @@ constexpr FnShape kFunctions[] = {
     {Kw::EnvironS, Builtin::Environ, 1, 1, false}, {Kw::Eof, Builtin::Eof, 1, 1, false},
     {Kw::Erl, Builtin::Erl, 0, 0, true},        {Kw::Err, Builtin::Err, 0, 0, true},
     {Kw::Exp, Builtin::Exp, 1, 1, false},       {Kw::Fix, Builtin::Fix, 1, 1, false},
-    {Kw::Fre, Builtin::Fre, 1, 1, false},       {Kw::Freefile, Builtin::FreeFile, 0, 0, true},
+    {Kw::Fre, Builtin::Fre, 1, 1, false},       {Kw::Stick, Builtin::Stick, 1, 1, false},
+    {Kw::Strig, Builtin::Strig, 1, 1, false},       {Kw::Freefile, Builtin::FreeFile, 0, 0, true},
     {Kw::HexS, Builtin::Hex, 1, 1, false},      {Kw::InkeyS, Builtin::Inkey, 0, 0, true},
     {Kw::InputS, Builtin::InputStr, 1, 2, false}, {Kw::Instr, Builtin::Instr, 2, 3, false},
     {Kw::Int, Builtin::Int, 1, 1, false},       {Kw::LcaseS, Builtin::Lcase, 1, 1, false},
@@ -66,7 +67,7 @@ const FnShape* FindFunction(Kw kw) {
 bool IsUnavailableFunction(Kw kw) {
   switch (kw) {
     case Kw::Inp: case Kw::Varptr: case Kw::VarptrS: case Kw::Varseg: case Kw::Sadd:
-    case Kw::Point: case Kw::Pmap: case Kw::Pen: case Kw::Stick: case Kw::Strig:
+    case Kw::Point: case Kw::Pmap: case Kw::Pen:
     case Kw::Fileattr: case Kw::IoctlS: case Kw::Erdev: case Kw::ErdevS: case Kw::Cvsmbf:
     case Kw::Cvdmbf: case Kw::MksmbfS: case Kw::MkdmbfS: case Kw::Setmem:
       return true;

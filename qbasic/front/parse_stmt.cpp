@@ -197,13 +197,20 @@ void Parser::ParseStatement() {
     case Kw::Key: Next(); ParseKey(t); return;
     case Kw::Timer: Next(); ParseTimerStatement(t); return;
     case Kw::Poke: Next(); ParseArgs(StmtKind::Poke, t, 2, 2); return;
+    case Kw::Pcopy: Next(); ParseArgs(StmtKind::Pcopy, t, 2, 2); return;
     case Kw::Call: Next(); ParseCall(t); return;
     case Kw::Tron:
     case Kw::Troff: Next(); Emit(StmtKind::Nop); return;
+    case Kw::Strig:
+      // STRIG ON / OFF, STRIG(n) ON / OFF / STOP: no joystick, so nothing to watch.
+      Next();
+      SkipUnavailable(t);
+      Code().back().kind = StmtKind::Nop;
+      return;
     case Kw::Pset: case Kw::Preset: case Kw::Circle: case Kw::Draw: case Kw::Paint:
-    case Kw::Palette: case Kw::Window: case Kw::Pcopy: case Kw::Out: case Kw::Wait:
+    case Kw::Palette: case Kw::Window: case Kw::Out: case Kw::Wait:
     case Kw::Bload: case Kw::Bsave: case Kw::Ioctl: case Kw::Com: case Kw::Pen:
-    case Kw::Strig: case Kw::Uevent: case Kw::Lock: case Kw::Unlock: case Kw::Environ:
+    case Kw::Uevent: case Kw::Lock: case Kw::Unlock: case Kw::Environ:
     case Kw::DateS: case Kw::TimeS: case Kw::Calls: case Kw::Signal: case Kw::Setmem:
       Next();
       SkipUnavailable(t);
@@ -705,6 +712,8 @@ void Parser::ParseOn(const Token& start) {
     const Kw what = Cur().kw;
     SkipUnavailable(start);
     Code().back().text = "ON " + std::string(KeywordSpelling(what));
+    // A joystick button never comes: its trap is set and never fires.
+    if (what == Kw::Strig) Code().back().kind = StmtKind::Nop;
     return;
   }
   Expr value = ParseExpr();

@@ -44,6 +44,7 @@ struct ProcHeader {
   std::vector<DeclVar> params;
   bool is_static = false;
   bool declare_only = false;  // DECLARE
+  std::string alias;      // DECLARE ... ALIAS "name": a routine outside the program
   uint32_t proc = 0;      // index into Program::procs (definitions only)
   uint32_t line = 0;
   uint16_t col = 0;

@@ -182,6 +182,12 @@ void Resolver::ResolveBuiltin(Expr& e) {
       else RequireString(args[0]);
       e.type = TypeRef::String();
       return;
+    case Builtin::Stick:
+    case Builtin::Strig:
+      num(0);
+      ToInteger(args[0]);
+      e.type = TypeRef::Integer();
+      return;
     case Builtin::Peek:
       num(0);
       ToLong(args[0]);
@@ -210,7 +216,8 @@ void Resolver::ResolveBuiltin(Expr& e) {
         if (a.kind == ExprKind::WholeArray) ResolveArrayRef(a);
         else ResolveExpr(a);
       }
-      e.type = TypeRef::Integer();
+      // VARPTR$, MKSMBF$, MKDMBF$, ERDEV$ are strings, so they can be joined to others.
+      e.type = !e.text.empty() && e.text.back() == '$' ? TypeRef::String() : TypeRef::Integer();
       return;
   }
 }

@@ -207,6 +207,16 @@ void Resolver::ResolveName(Expr& e, bool lvalue) {
   if (const ProcInfo* f = FindProc(key); f != nullptr && f->kind == ProcKind::Function) {
     if (lvalue || has_path) Fail(e, "Duplicate definition");
     if (explicit_suffix && !(e.type.base == f->type.base)) Fail(e, "Duplicate definition");
+    if (f->external && !f->defined) {
+      // A function from another language's library: an error when it is called.
+      for (Expr& x : e.args) ResolveExpr(x);
+      e.args.clear();
+      e.kind = ExprKind::Builtin;
+      e.fn = Builtin::Unavailable;
+      e.proc = kExternalRoutine;
+      e.type = f->type;
+      return;
+    }
     e.kind = ExprKind::CallFunction;
     e.proc = f->proc;
     e.type = f->type;

@@ -54,6 +54,11 @@ VarEntry Resolver::Declare(SymbolTable& table, Scope scope, const Expr& name, bo
   if (key.size() > 2 && key[0] == 'F' && key[1] == 'N') Fail(name, "Cannot start with `FN'");
   auto& list = (array ? table.arrays : table.scalars)[key];
   if (as_declared) {
+    // STATIC u() AS T, then DIM u(1 TO n) AS T: the same array, given its bounds.
+    if (array && list.size() == 1 && list[0].as_declared && list[0].type == type) {
+      if (shared) list[0].shared = true;
+      return list[0];
+    }
     if (!list.empty()) Fail(name, "Duplicate definition");
   } else {
     for (VarEntry& e : list) {

@@ -142,6 +142,7 @@ void Resolver::ResolveStmt(uint32_t pc) {
     case StmtKind::Cls:
     case StmtKind::ViewPrint:
     case StmtKind::Screen:
+    case StmtKind::Pcopy:
     case StmtKind::Close:
     case StmtKind::Clear:
       each_integer(0);
@@ -342,6 +343,14 @@ void Resolver::ResolveCall(Stmt& s) {
   Expr at;
   at.line = s.line;
   at.col = s.col;
+  if (info != nullptr && info->kind == ProcKind::Sub && info->external && !info->defined) {
+    // A routine from another language's library: the call is an error when it runs.
+    for (Expr& x : s.args) ResolveExpr(x);
+    s.kind = StmtKind::Unavailable;
+    s.aux = 1;
+    s.args.clear();
+    return;
+  }
   if (info == nullptr || info->kind != ProcKind::Sub || !info->defined)
     Fail(at, "Subprogram not defined");
   s.index = info->proc;

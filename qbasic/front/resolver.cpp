@@ -89,6 +89,7 @@ void Resolver::ResolveHeaders() {
       info.kind = h.kind;
       info.type = h.type;
       info.defined = !h.declare_only;
+      info.external = !h.alias.empty();
       for (const DeclVar& v : h.params) {
         ProcInfo::Param prm;
         prm.type = TypeOfAs(v.as, v.name.type);
@@ -128,7 +129,9 @@ void Resolver::ResolveProcedure(uint32_t proc) {
           bool as_decl = v.as.kind != AsClause::Kind::None && v.as.kind != AsClause::Kind::Any;
           SymbolTable& table = local_;
           auto& list = v.array ? table.arrays[NameKey(v.name.text)] : table.scalars[NameKey(v.name.text)];
-          if (!list.empty()) Fail(v.name, "Duplicate definition");
+          // k$ and k% are two variables; a name declared AS a type is the only one.
+          for (const VarEntry& other : list)
+            if (as_decl || other.as_declared || other.type == t) Fail(v.name, "Duplicate definition");
           VarEntry e = Declare(local_, Scope::Local, v.name, v.array, t, as_decl, false);
           p_.procs[proc].locals[e.slot].is_param = true;
         }

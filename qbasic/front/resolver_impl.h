@@ -49,6 +49,7 @@ struct ProcInfo {
   };
   std::vector<Param> params;
   bool defined = false;
+  bool external = false;              // declared with ALIAS: a routine outside the program
 };
 
 class Resolver {

@@ -1,7 +1,9 @@
 ' The interpreter's short ways give the results of the general ones: s$ = s$ + x in place
 ' (the tail first, s$ as a tail, an error leaving s$ as it was, a tail that changes s$);
 ' INTEGER and LONG operators with a literal on either side (overflow, division by zero);
-' STRING * n variables, elements and members compared in place.
+' STRING * n variables, elements and members compared in place; s$ = s$ + CHR$(n);
+' subscripts that are sums read in place (overflow before the bounds); IF, WHILE and
+' UNTIL on comparisons.
 DECLARE FUNCTION Grow$ ()
 DECLARE SUB CompareLocal ()
 TYPE Pair
@@ -38,6 +40,38 @@ p(1).b = "ab"
 p(2).a = CHR$(200)
 f = "ab"
 PRINT p(1).a < p(1).b; p(1).a = p(1).b; p(2).a > p(1).b; p(1).b >= p(2).a; f = p(1).a; f <> p(1).a
+c$ = "x"
+c$ = c$ + CHR$(65.6)
+c$ = c$ + CHR$(-1)
+c$ = c$ + CHR$(300)
+big& = 40000
+c$ = c$ + CHR$(big&)
+PRINT c$
+c$ = STRING$(32767, "-")
+c$ = c$ + CHR$(65)
+PRINT LEN(c$); RIGHT$(c$, 1)
+DIM q(1 TO 5)
+q(3) = 7
+j% = 1
+i% = 2
+PRINT q(i% + j%); q(j% + 2); q(1 + i%)
+i% = 32767
+PRINT q(i% + j%)
+i% = 4
+PRINT q(i% + j% + j%)
+n = 0
+FOR k% = 1 TO 10
+  IF k% > 5 THEN n = n + 1
+  IF p(1).a < p(1).b THEN n = n + 10
+  IF k% <> 3 AND k% >= 9 THEN n = n + 1000
+NEXT
+DO WHILE k% >= 6
+  k% = k% - 2
+LOOP
+DO
+  k% = k% + 1
+LOOP UNTIL k% = 9 OR k% > 20
+PRINT n; k%
 CompareLocal
 END
 trap:

@@ -18,6 +18,7 @@ void Array::dim(const std::vector<Bounds>& bounds, bool redim) {
     if (count * size > kMaxBytes) throw dos::Error(dos::kOutOfMemory);
   }
   bounds_ = bounds;
+  one_ = bounds.size() == 1 ? bounds[0] : Bounds{1, 0};
   strides_.assign(bounds.size(), 1);
   for (int d = static_cast<int>(bounds.size()) - 2; d >= 0; --d)
     strides_[d] = strides_[d + 1] * (int64_t{bounds[d + 1].upper} - bounds[d + 1].lower + 1);
@@ -40,6 +41,7 @@ void Array::erase(bool keep_bounds) {
   }
   dimensioned_ = false;
   bounds_.clear();
+  one_ = Bounds{1, 0};
   strides_.clear();
   count_ = 0;
   bytes_ = {};

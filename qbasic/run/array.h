@@ -51,8 +51,8 @@ class Array {
   // Element index of the subscripts (error 9 outside the bounds or wrong count).
   int64_t index(const int32_t* subs, int n) const;
   int64_t index1(int32_t sub) const {
-    if (bounds_.size() != 1 || sub < bounds_[0].lower || sub > bounds_[0].upper) return index(&sub, 1);
-    return sub - bounds_[0].lower;
+    if (sub < one_.lower || sub > one_.upper) return index(&sub, 1);
+    return sub - one_.lower;
   }
 
   uint8_t* bytes(int64_t i) { return bytes_.data() + i * elem_size_; }
@@ -71,6 +71,7 @@ class Array {
   bool static_ = false;
   int lent_ = 0;
   std::vector<Bounds> bounds_;
+  Bounds one_{1, 0};  // the bounds of a one-dimensional array; none (1 TO 0) otherwise
   std::vector<int64_t> strides_;
   int64_t count_ = 0;
   std::vector<uint8_t> bytes_;

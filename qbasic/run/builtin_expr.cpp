@@ -9,6 +9,7 @@
 #include "dos/machine.h"
 #include "qbasic/run/compile.h"
 #include "qbasic/run/math_functions.h"
+#include "qbasic/run/memory_budget.h"
 #include "qbasic/run/runtime.h"
 #include "qbasic/run/string_functions.h"
 
@@ -32,8 +33,13 @@ std::string_view StrArg(Runtime& rt, const BuiltinArgs& b, size_t i, std::string
 
 // The screen cell SCREEN(row, col) looks at; error 5 outside the screen.
 const dos::Cell& ScreenCell(Runtime& rt, int32_t row, int32_t col) {
-  if (row < 1 || row > dos::Screen::kRows || col < 1 || col > dos::Screen::kCols) throw dos::Error(dos::kIllegalFunctionCall);
-  return rt.m.screen.cell(row, col);
+  if (row < 1 || row > rt.m.screen.rows() || col < 1 || col > rt.m.screen.cols()) throw dos::Error(dos::kIllegalFunctionCall);
+  return rt.m.screen.active_cell(row, col);
+}
+
+[[noreturn]] void Unavailable(Runtime& rt, const BuiltinArgs& b) {
+  if (b.external) rt.missing_routine = b.text;
+  throw dos::Error(kFeatureUnavailable);
 }
 
 int32_t Peek(Runtime& rt, int32_t address) {
@@ -46,7 +52,12 @@ int32_t Peek(Runtime& rt, int32_t address) {
 
 std::string InputChars(Runtime& rt, int32_t count, const BuiltinArgs& b) {
   if (count < 1 || count > 32767) throw dos::Error(dos::kIllegalFunctionCall);
-  if (Has(b, 1)) return rt.m.files.read_bytes(IntArg(rt, b, 1), count);
+  if (Has(b, 1)) {
+    const int n = IntArg(rt, b, 1);
+    const dos::DeviceKind device = rt.m.files.device(n);
+    if (device != dos::DeviceKind::Keyboard && device != dos::DeviceKind::Console)
+      return rt.m.files.read_bytes(n, count);
+  }
   std::string out;
   while (static_cast<int32_t>(out.size()) < count) {
     std::string k = rt.keys.wait_key();
@@ -104,8 +115,30 @@ int32_t BuiltinInt::ival(Runtime& rt) const {
     }
     case Builtin::Lpos: return rt.printer.column;
     case Builtin::Peek: return Peek(rt, IntArg(rt, b_, 0));
-    case Builtin::Fre: return 60000;
-    case Builtin::Eof: return rt.m.files.eof(IntArg(rt, b_, 0)) ? -1 : 0;
+    // No joystick is attached: its position and buttons read 0.
+    case Builtin::Stick:
+    case Builtin::Strig: {
+      const int32_t n = IntArg(rt, b_, 0);
+      if (n < 0 || n > (b_.fn == qb::Builtin::Stick ? 3 : 7)) throw dos::Error(dos::kIllegalFunctionCall);
+      return 0;
+    }
+    case Builtin::Fre: {
+      if (b_.args[0]->kind == Kind::String) {
+        b_.args[0]->sval(rt, buf);
+        return FreeMemory(rt, FreeMemoryKind::StringSpace);
+      }
+      const int32_t n = IntArg(rt, b_, 0);
+      return FreeMemory(rt, n == -1   ? FreeMemoryKind::FarHeap
+                            : n == -2 ? FreeMemoryKind::Stack
+                                      : FreeMemoryKind::StringSpace);
+    }
+    case Builtin::Eof: {
+      // The keyboard never ends.
+      const int n = IntArg(rt, b_, 0);
+      const dos::DeviceKind device = rt.m.files.device(n);
+      if (device == dos::DeviceKind::Keyboard || device == dos::DeviceKind::Console) return 0;
+      return rt.m.files.eof(n) ? -1 : 0;
+    }
     case Builtin::Lof: return static_cast<int32_t>(rt.m.files.lof(IntArg(rt, b_, 0)));
     case Builtin::Loc: return static_cast<int32_t>(rt.m.files.loc(IntArg(rt, b_, 0)));
     case Builtin::SeekFn: return static_cast<int32_t>(rt.m.files.seek(IntArg(rt, b_, 0)));
@@ -114,7 +147,7 @@ int32_t BuiltinInt::ival(Runtime& rt) const {
     case Builtin::Ubound: return b_.array.get(rt)->ubound(IntArg(rt, b_, 1, 1));
     case Builtin::Err: return rt.err;
     case Builtin::Erl: return rt.erl;
-    case Builtin::Unavailable: throw dos::Error(kFeatureUnavailable);
+    case Builtin::Unavailable: Unavailable(rt, b_);
     default: throw dos::Error(dos::kTypeMismatch);
   }
 }
@@ -143,7 +176,7 @@ double BuiltinFloat::dval(Runtime& rt) const {
     case Builtin::Log: r = Log(NumArg(rt, b_, 0)); break;
     case Builtin::Rnd: return Has(b_, 0) ? rt.random.rnd(NumArg(rt, b_, 0)) : rt.random.rnd();
     case Builtin::Timer: return CheckSingle(rt.timer());
-    case Builtin::Unavailable: throw dos::Error(kFeatureUnavailable);
+    case Builtin::Unavailable: Unavailable(rt, b_);
     default: throw dos::Error(dos::kTypeMismatch);
   }
   return kind == Kind::Single ? CheckSingle(r) : CheckDouble(r);
@@ -157,7 +190,7 @@ BuiltinString::BuiltinString(BuiltinArgs b) : Expr(Kind::String), b_(std::move(b
 std::string_view BuiltinString::sval(Runtime& rt, std::string& buf) const {
   std::string a;
   switch (b_.fn) {
-    case Builtin::Chr: buf = Chr(IntArg(rt, b_, 0)); return buf;
+    case Builtin::Chr: buf.assign(1, Chr(IntArg(rt, b_, 0))); return buf;
     case Builtin::Hex: buf = Hex(NumArg(rt, b_, 0), b_.args[0]->kind == Kind::Integer); return buf;
     case Builtin::Oct: buf = Oct(NumArg(rt, b_, 0), b_.args[0]->kind == Kind::Integer); return buf;
     case Builtin::Lcase: buf = basic::LCase(StrArg(rt, b_, 0, a)); return buf;
@@ -229,7 +262,7 @@ std::string_view BuiltinString::sval(Runtime& rt, std::string& buf) const {
       buf = size_t(n) <= rt.m.environment.size() ? rt.m.environment[n - 1] : std::string();
       return buf;
     }
-    case Builtin::Unavailable: throw dos::Error(kFeatureUnavailable);
+    case Builtin::Unavailable: Unavailable(rt, b_);
     default: throw dos::Error(dos::kTypeMismatch);
   }
 }

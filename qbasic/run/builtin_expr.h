@@ -15,6 +15,7 @@ struct BuiltinArgs {
   std::vector<ExprPtr> args;   // null for an omitted argument
   ArrayRef array;              // LBOUND / UBOUND
   std::string text;            // Unavailable: the function's name
+  bool external = false;       // Unavailable: a FUNCTION outside the program
 };
 
 class BuiltinInt : public IntExpr {

@@ -300,6 +300,7 @@ ExprPtr Compiler::expr(const qb::Expr& e) {
       BuiltinArgs b;
       b.fn = e.fn;
       b.text = e.text;
+      b.external = e.fn == qb::Builtin::Unavailable && e.proc == qb::kExternalRoutine;
       for (size_t i = 0; i < e.args.size(); ++i) {
         const qb::Expr& a = e.args[i];
         if ((e.fn == qb::Builtin::Lbound || e.fn == qb::Builtin::Ubound) && i == 0) {

@@ -163,40 +163,37 @@ class ToFixedLength : public Expr {
 
 // ---------------------------------------------------------------- operators
 
+struct AddOp { static int64_t apply(int64_t x, int64_t y) { return x + y; } };
+
 // An operand of the integer operators and comparisons. A literal or a plain module
 // INTEGER / LONG variable is read in place, without a call (a literal's value is kept
-// here); anything else is evaluated as a node.
+// here), and so is the sum of two such (the subscript i + gap); anything else is
+// evaluated as a node.
 class IntOperand {
  public:
   explicit IntOperand(ExprPtr e);
   IntOperand(const IntOperand&) = delete;
   IntOperand& operator=(const IntOperand&) = delete;
   int32_t get(Runtime& rt) const {
-    if (at_) return wide_ ? LoadI32(at_) : LoadI16(at_);
-    return e_->ival(rt);
+    if (!first_.at) return e_->ival(rt);
+    if (!second_.at) [[likely]]
+      return first_.get();
+    int64_t sum = AddOp::apply(first_.get(), second_.get());
+    return sum_kind_ == Kind::Integer ? CheckInteger(sum) : CheckLong(sum);
   }
   bool calls() const { return e_->calls; }
 
  private:
+  struct InPlace {
+    const uint8_t* at = nullptr;
+    bool wide = false;
+    int32_t get() const { return wide ? LoadI32(at) : LoadI16(at); }
+  };
   ExprPtr e_;
-  const uint8_t* at_ = nullptr;
-  bool wide_ = false;
+  InPlace first_, second_;  // second_: the other term of a sum
+  Kind sum_kind_ = Kind::Long;
   uint8_t literal_[4] = {};
 };
-
-inline IntOperand::IntOperand(ExprPtr e) : e_(std::move(e)) {
-  const Expr* x = e_.get();
-  if (auto* lit = dynamic_cast<const IntLiteral*>(x)) {
-    StoreI32(literal_, lit->value());
-    at_ = literal_;
-    wide_ = true;
-  } else if (auto* i = dynamic_cast<const LoadInteger<GlobalAt>*>(x)) {
-    at_ = i->at().p;
-  } else if (auto* l = dynamic_cast<const LoadLong<GlobalAt>*>(x)) {
-    at_ = l->at().p;
-    wide_ = true;
-  }
-}
 
 // Integer arithmetic computed in 64 bits, then checked against the result kind.
 template <class Op>
@@ -211,12 +208,34 @@ class IntBinary : public IntExpr {
     int64_t r = Op::apply(x, y);
     return kind == Kind::Integer ? CheckInteger(r) : CheckLong(r);
   }
+  const IntOperand& a() const { return a_; }
+  const IntOperand& b() const { return b_; }
 
  private:
   IntOperand a_, b_;
 };
 
-struct AddOp { static int64_t apply(int64_t x, int64_t y) { return x + y; } };
+inline IntOperand::IntOperand(ExprPtr e) : e_(std::move(e)) {
+  const Expr* x = e_.get();
+  if (auto* lit = dynamic_cast<const IntLiteral*>(x)) {
+    StoreI32(literal_, lit->value());
+    first_ = {literal_, true};
+  } else if (auto* i = dynamic_cast<const LoadInteger<GlobalAt>*>(x)) {
+    first_ = {i->at().p, false};
+  } else if (auto* l = dynamic_cast<const LoadLong<GlobalAt>*>(x)) {
+    first_ = {l->at().p, true};
+  } else if (auto* sum = dynamic_cast<const IntBinary<AddOp>*>(x)) {
+    // Terms read in place that are no sums themselves (their storage stays in e_).
+    const IntOperand& a = sum->a();
+    const IntOperand& b = sum->b();
+    if (a.first_.at && !a.second_.at && b.first_.at && !b.second_.at) {
+      first_ = a.first_;
+      second_ = b.first_;
+      sum_kind_ = sum->kind;
+    }
+  }
+}
+
 struct SubOp { static int64_t apply(int64_t x, int64_t y) { return x - y; } };
 struct MulOp { static int64_t apply(int64_t x, int64_t y) { return x * y; } };
 struct IntDivOp {

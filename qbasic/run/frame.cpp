@@ -73,6 +73,21 @@ void* Frame::own(uint32_t slot) const {
   return reinterpret_cast<uint8_t*>(bytes_.get()) + s.where;
 }
 
+void Frame::add_use(MemoryUse& use) const {
+  constexpr int64_t kDescriptor = 4;  // a string's length and address
+  use.near_bytes += static_cast<int64_t>(layout_.bytes);
+  for (const std::string& s : strs_) use.near_bytes += kDescriptor + static_cast<int64_t>(s.size());
+  for (const auto& a : arrays_) {
+    if (!a->dimensioned()) continue;
+    if (a->kind() == Kind::String) {
+      use.near_bytes += kDescriptor * a->count();
+      for (int64_t i = 0; i < a->count(); ++i) use.near_bytes += static_cast<int64_t>(a->str(i).size());
+    } else {
+      use.far_bytes += a->count() * a->elem_size();
+    }
+  }
+}
+
 void Frame::clear() {
   std::memset(bytes_.get(), 0, layout_.bytes);
   for (std::string& s : strs_) s.clear();

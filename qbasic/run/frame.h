@@ -46,6 +46,14 @@ struct ReturnPoint {
   bool nested = false;
 };
 
+// The memory a program's variables take: near data (simple variables, string descriptors
+// and string bytes) and far data (the elements of numeric, fixed-length and record
+// arrays; counted there even when static, so that near data never reads too full).
+struct MemoryUse {
+  int64_t near_bytes = 0;
+  int64_t far_bytes = 0;
+};
+
 class Frame {
  public:
   // `statics`: the lasting frame whose storage STATIC slots use (null: this is one).
@@ -61,6 +69,8 @@ class Frame {
   void* own(uint32_t slot) const;
   // CLEAR: every variable back to zero, "" and undimensioned (static arrays cleared).
   void clear();
+  // Adds what this frame's own storage takes (not what parameters or STATIC slots reach).
+  void add_use(MemoryUse& use) const;
 
  private:
   const FrameLayout& layout_;

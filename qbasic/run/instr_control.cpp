@@ -8,6 +8,7 @@
 #include "dos/error.h"
 #include "dos/machine.h"
 #include "qbasic/run/compile.h"
+#include "qbasic/run/expr_nodes.h"
 #include "qbasic/run/input_fields.h"
 
 namespace qbasic::rt {
@@ -45,9 +46,45 @@ class CondJumpOf : public Instr {
   int32_t t_;
 };
 
+// A conditional jump on an INTEGER / LONG or STRING * n comparison: the comparison of
+// its known node type is called directly, not through the node's virtual call.
+template <bool WhenTrue, class Compare>
+class CompareJump : public Instr {
+ public:
+  CompareJump(ExprPtr cond, int32_t t) : cond_(std::move(cond)), t_(t) {}
+  int32_t exec(Runtime& rt, int32_t pc) const override {
+    bool v = static_cast<const Compare&>(*cond_).Compare::ival(rt) != 0;
+    return v == WhenTrue ? t_ : pc + 1;
+  }
+
+ private:
+  ExprPtr cond_;
+  int32_t t_;
+};
+
+// The CompareJump for a condition that is a Node<Cmp> of one of the six comparisons; null
+// (and `cond` kept) otherwise.
+template <bool WhenTrue, template <class> class Node>
+InstrPtr JumpOnCompare(ExprPtr& cond, int32_t t) {
+  InstrPtr r;
+  auto one = [&]<class Cmp>() {
+    if (!r && dynamic_cast<const Node<Cmp>*>(cond.get()))
+      r = std::make_unique<CompareJump<WhenTrue, Node<Cmp>>>(std::move(cond), t);
+  };
+  one.template operator()<EqCmp>();
+  one.template operator()<NeCmp>();
+  one.template operator()<LtCmp>();
+  one.template operator()<GtCmp>();
+  one.template operator()<LeCmp>();
+  one.template operator()<GeCmp>();
+  return r;
+}
+
 template <bool WhenTrue>
 InstrPtr CondJump(ExprPtr cond, int32_t t) {
   if (cond->kind == Kind::String) throw dos::Error(dos::kTypeMismatch);
+  if (InstrPtr j = JumpOnCompare<WhenTrue, IntCompare>(cond, t)) return j;
+  if (InstrPtr j = JumpOnCompare<WhenTrue, FixedCompare>(cond, t)) return j;
   if (IsIntegral(cond->kind)) return std::make_unique<CondJumpOf<WhenTrue, false>>(std::move(cond), t);
   return std::make_unique<CondJumpOf<WhenTrue, true>>(std::move(cond), t);
 }

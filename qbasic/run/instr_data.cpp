@@ -91,6 +91,24 @@ class AppendString : public Instr {
   ExprPtr tail_;
 };
 
+// s$ = s$ + CHR$(code), the way strings are built a character at a time: the character
+// pushed on.
+class AppendChar : public Instr {
+ public:
+  AppendChar(PlacePtr p, ExprPtr code) : p_(std::move(p)), code_(std::move(code)) {}
+  int32_t exec(Runtime& rt, int32_t pc) const override {
+    char ch = Chr(WholeOf(rt, *code_));
+    std::string* dst = p_->str(rt);
+    CheckStringLength(dst->size() + 1);
+    dst->push_back(ch);
+    return pc + 1;
+  }
+
+ private:
+  PlacePtr p_;
+  ExprPtr code_;
+};
+
 class LetRecord : public Instr {
  public:
   LetRecord(PlacePtr dst, PlacePtr src) : dst_(std::move(dst)), src_(std::move(src)) {}
@@ -148,6 +166,10 @@ InstrPtr CompileLet(Compiler& c, const qb::Stmt& s) {
     case Kind::String:
       if (const qb::Expr* tail = AppendedTail(c, target, s.args[0])) {
         // A tail that may run user code could change s$ first: that one takes the general way.
+        if (tail->kind == qb::ExprKind::Builtin && tail->fn == qb::Builtin::Chr && tail->args.size() == 1) {
+          ExprPtr code = c.expr(tail->args[0]);
+          if (!code->calls) return std::make_unique<AppendChar>(c.place(target), std::move(code));
+        }
         ExprPtr t = c.expr_as(*tail, Kind::String);
         if (!t->calls) return std::make_unique<AppendString>(c.place(target), std::move(t));
       }

@@ -144,9 +144,18 @@ class Nothing : public Instr {
   int32_t exec(Runtime&, int32_t pc) const override { return pc + 1; }
 };
 
+// A statement this machine cannot do, or the CALL of a routine outside the program (the
+// run time names it when the error ends the program).
 class Unavailable : public Instr {
  public:
-  int32_t exec(Runtime&, int32_t) const override { throw dos::Error(kFeatureUnavailable); }
+  explicit Unavailable(std::string routine) : routine_(std::move(routine)) {}
+  int32_t exec(Runtime& rt, int32_t) const override {
+    if (!routine_.empty()) rt.missing_routine = routine_;
+    throw dos::Error(kFeatureUnavailable);
+  }
+
+ private:
+  std::string routine_;
 };
 
 }  // namespace
@@ -172,7 +181,7 @@ InstrPtr CompileErrorStatement(Compiler& c, const qb::Stmt& s) {
     case qb::StmtKind::KeySet:
       if (s.args.size() < 2) throw ModelError("KEY n without text");
       return std::make_unique<KeySet>(c.expr(s.args[0]), c.expr_as(s.args[1], Kind::String));
-    case qb::StmtKind::Unavailable: return std::make_unique<Unavailable>();
+    case qb::StmtKind::Unavailable: return std::make_unique<Unavailable>(s.aux == 1 ? s.text : std::string());
     default: return nullptr;
   }
 }

@@ -28,6 +28,20 @@ dos::FileMode ModeOf(qb::OpenMode m) {
   }
 }
 
+// A device in place of a file. The screen and printer only take output, the keyboard only
+// gives input (error 54 otherwise); a serial port with no modem on it times out (24).
+void OpenDevice(Runtime& rt, dos::DeviceKind device, dos::FileMode mode, int n) {
+  using dos::DeviceKind;
+  if (device == DeviceKind::Serial) throw dos::Error(dos::kDeviceTimeout);
+  const bool input = mode == dos::FileMode::Input;
+  const bool output = mode == dos::FileMode::Output || mode == dos::FileMode::Append;
+  const bool fits = device == DeviceKind::Nul || (device == DeviceKind::Keyboard && input) ||
+                    (device == DeviceKind::Console && (input || output)) ||
+                    ((device == DeviceKind::Screen || device == DeviceKind::Printer) && output);
+  if (!fits) throw dos::Error(dos::kBadFileMode);
+  rt.m.files.open_device(device, mode, n);
+}
+
 class Open : public Instr {
  public:
   Open(qb::OpenMode mode, ExprPtr name, ExprPtr number, ExprPtr len, ExprPtr mode_text)
@@ -49,7 +63,11 @@ class Open : public Instr {
     int n = WholeOf(rt, *number_);
     int len = len_ ? WholeOf(rt, *len_) : 128;
     if (len < 1 || len > 32767) throw dos::Error(dos::kIllegalFunctionCall);
-    rt.m.files.open(name, mode, n, len);
+    const dos::DeviceKind device = dos::DeviceOf(name);
+    if (device == dos::DeviceKind::None)
+      rt.m.files.open(name, mode, n, len);
+    else
+      OpenDevice(rt, device, mode, n);
     rt.fields.erase(n);
     rt.file_width.erase(n);
     return pc + 1;

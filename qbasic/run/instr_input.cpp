@@ -87,11 +87,27 @@ class LineInputKeyboard : public Instr {
   PlacePtr var_;
 };
 
+// LINE INPUT # from KYBD:: the keys up to Enter, not shown; extended keys are dropped.
+std::string KeyboardLine(Runtime& rt) {
+  std::string line;
+  for (std::string k = rt.keys.wait_key(); k != "\r"; k = rt.keys.wait_key())
+    if (k.size() == 1 && line.size() < 255) line += k;
+  return line;
+}
+
 class LineInputFile : public Instr {
  public:
   LineInputFile(ExprPtr file, PlacePtr var) : file_(std::move(file)), var_(std::move(var)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
-    std::string line = rt.m.files.line_input(WholeOf(rt, *file_));
+    const int n = WholeOf(rt, *file_);
+    const dos::DeviceKind device = rt.m.files.device(n);
+    std::string line;
+    if (device == dos::DeviceKind::Console)
+      line = rt.keys.read_line(false);
+    else if (device == dos::DeviceKind::Keyboard)
+      line = KeyboardLine(rt);
+    else
+      line = rt.m.files.line_input(n);
     AssignString(rt, *var_, line);
     return pc + 1;
   }

@@ -45,6 +45,28 @@ int FileWidth(Runtime& rt, int n) {
   return it == rt.file_width.end() ? 0 : it->second;
 }
 
+// PRINT # and WRITE # to file number n: an open file, or the screen or printer it names.
+template <class Fn>
+void ToFileOrDevice(Runtime& rt, int n, Fn&& fn) {
+  const dos::DeviceKind device = rt.m.files.device(n);
+  if (device == dos::DeviceKind::Screen || device == dos::DeviceKind::Console ||
+      device == dos::DeviceKind::Printer) {
+    if (rt.m.files.mode(n) == dos::FileMode::Input) throw dos::Error(dos::kBadFileMode);
+    if (device == dos::DeviceKind::Printer) {
+      PrinterDevice d(rt.m.printer, rt.printer);
+      fn(d);
+      d.flush();
+    } else {
+      ScreenDevice d(rt.m.screen, rt.m.speaker);
+      fn(d);
+    }
+    return;
+  }
+  FileDevice d(rt.m.files, n, FileWidth(rt, n));
+  fn(d);
+  d.flush();
+}
+
 class Print : public Instr {
  public:
   Print(int device, ExprPtr file, std::vector<Item> items, bool newline)
@@ -68,11 +90,11 @@ class Print : public Instr {
       }
       default: {
         int n = WholeOf(rt, *file_);
-        FileDevice d(rt.m.files, n, FileWidth(rt, n));
-        PrintWriter w(d);
-        Emit(rt, items_, w);
-        w.finish(newline_);
-        d.flush();
+        ToFileOrDevice(rt, n, [&](OutputDevice& d) {
+          PrintWriter w(d);
+          Emit(rt, items_, w);
+          w.finish(newline_);
+        });
         break;
       }
     }
@@ -110,11 +132,10 @@ class Write : public Instr {
       d.line_end();
       return pc + 1;
     }
-    int n = WholeOf(rt, *file_);
-    FileDevice d(rt.m.files, n, FileWidth(rt, n));
-    d.text(line);
-    d.line_end();
-    d.flush();
+    ToFileOrDevice(rt, WholeOf(rt, *file_), [&](OutputDevice& d) {
+      d.text(line);
+      d.line_end();
+    });
     return pc + 1;
   }
 
@@ -140,8 +161,7 @@ class Locate : public Instr {
       int c = col.value_or(s.col());
       // Rows of the text window, and row 25, are reachable.
       bool in_window = r >= s.window_top() && r <= s.window_bottom();
-      if (!(in_window || r == dos::Screen::kRows) || c < 1 || c > dos::Screen::kCols)
-        throw dos::Error(dos::kIllegalFunctionCall);
+      if (!(in_window || r == s.rows()) || c < 1 || c > s.cols()) throw dos::Error(dos::kIllegalFunctionCall);
       s.locate(r, c);
     }
     if (cursor) {
@@ -188,7 +208,7 @@ class Cls : public Instr {
     } else if (how && *how == 2) {
       // The text window only, never row 25 unless it is part of the window.
       for (int r = s.window_top(); r <= s.window_bottom(); ++r)
-        for (int c = 1; c <= dos::Screen::kCols; ++c) s.put(r, c, ' ', s.attribute());
+        for (int c = 1; c <= s.cols(); ++c) s.put(r, c, ' ', s.attribute());
       s.locate(s.window_top(), 1);
     } else {
       s.cls();
@@ -243,9 +263,10 @@ class Width : public Instr {
   }
 
  private:
-  // Only the 80 x 25 text screen exists.
-  static void screen(Runtime&, std::optional<int32_t> cols, std::optional<int32_t> rows) {
-    if ((cols && *cols != 80) || (rows && *rows != 25)) throw dos::Error(dos::kIllegalFunctionCall);
+  // The text modes: 40 or 80 columns, 25, 43 or 50 rows.
+  static void screen(Runtime& rt, std::optional<int32_t> cols, std::optional<int32_t> rows) {
+    dos::Screen& s = rt.m.screen;
+    s.set_mode(cols.value_or(s.cols()), rows.value_or(s.rows()));
   }
   static void printer(Runtime& rt, int32_t w) {
     if (w < 1 || w > 255) throw dos::Error(dos::kIllegalFunctionCall);
@@ -255,17 +276,37 @@ class Width : public Instr {
   ExprPtr a_, b_;
 };
 
+// SCREEN mode, colour, apage, vpage: only text mode 0, with its video pages. A visual
+// page left out is the active one.
 class ScreenMode : public Instr {
  public:
-  explicit ScreenMode(ExprPtr mode) : mode_(std::move(mode)) {}
+  explicit ScreenMode(std::vector<ExprPtr> a) : a_(std::move(a)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
-    auto mode = Arg(rt, mode_);
-    if (mode && *mode != 0) throw dos::Error(dos::kIllegalFunctionCall);  // only text mode 0
+    auto mode = Arg(rt, a_[0]), colour = Arg(rt, a_[1]), active = Arg(rt, a_[2]), visual = Arg(rt, a_[3]);
+    if (mode && *mode != 0) throw dos::Error(dos::kIllegalFunctionCall);
+    if (colour && (*colour < 0 || *colour > 255)) throw dos::Error(dos::kIllegalFunctionCall);
+    dos::Screen& s = rt.m.screen;
+    if (active || visual) {
+      int a = static_cast<int>(active.value_or(s.active_page()));
+      s.set_pages(a, static_cast<int>(visual.value_or(active ? a : s.visual_page())));
+    }
     return pc + 1;
   }
 
  private:
-  ExprPtr mode_;
+  std::vector<ExprPtr> a_;
+};
+
+class Pcopy : public Instr {
+ public:
+  Pcopy(ExprPtr from, ExprPtr to) : from_(std::move(from)), to_(std::move(to)) {}
+  int32_t exec(Runtime& rt, int32_t pc) const override {
+    rt.m.screen.copy_page(WholeOf(rt, *from_), WholeOf(rt, *to_));
+    return pc + 1;
+  }
+
+ private:
+  ExprPtr from_, to_;
 };
 
 class Beep : public Instr {
@@ -358,7 +399,13 @@ InstrPtr CompileScreenStatement(Compiler& c, const qb::Stmt& s) {
         throw ModelError("WIDTH LPRINT without width");
       return std::make_unique<Width>(s.aux, c.optional(s.args, 0, Kind::Long), c.optional(s.args, 1, Kind::Long));
     }
-    case qb::StmtKind::Screen: return std::make_unique<ScreenMode>(c.optional(s.args, 0, Kind::Long));
+    case qb::StmtKind::Screen: {
+      std::vector<ExprPtr> a;
+      for (size_t i = 0; i < 4; ++i) a.push_back(c.optional(s.args, i, Kind::Long));
+      return std::make_unique<ScreenMode>(std::move(a));
+    }
+    case qb::StmtKind::Pcopy:
+      return std::make_unique<Pcopy>(c.expr_as(s.args[0], Kind::Long), c.expr_as(s.args[1], Kind::Long));
     case qb::StmtKind::Beep: return std::make_unique<Beep>();
     case qb::StmtKind::Sound:
       if (s.args.size() < 2) throw ModelError("SOUND needs two arguments");

@@ -46,9 +46,12 @@ void ReportDiagnostics(dos::Machine& m, const LoadedProgram& p) {
   m.record("error 2 " + (p.diagnostics.empty() ? std::string("Syntax error") : p.diagnostics.front().message));
 }
 
-void ReportFatal(dos::Machine& m, const std::string& module, int code, uint32_t line) {
+// `routine`: the routine outside the program whose call ended it (error 73).
+void ReportFatal(dos::Machine& m, const std::string& module, int code, uint32_t line,
+                 const std::string& routine = "") {
   StartMessage(m);
   std::string text = dos::ErrorMessage(code);
+  if (code == rt::kFeatureUnavailable && !routine.empty()) text += ": routine " + routine;
   if (!module.empty()) text += " in module " + module;
   if (line > 0) text += " at line " + std::to_string(line);
   Line(m, text);
@@ -105,10 +108,10 @@ int RunProgramHost(dos::Machine& m, const std::filesystem::path& host_path, cons
       } catch (const dos::ProgramEnd& e) {
         return e.status;
       } catch (const rt::FatalError& e) {
-        ReportFatal(m, p->module_name, e.code, e.line);
+        ReportFatal(m, p->module_name, e.code, e.line, run->missing_routine);
         return 1;
       } catch (const dos::Error& e) {
-        ReportFatal(m, p->module_name, e.code, run->site_line);
+        ReportFatal(m, p->module_name, e.code, run->site_line, run->missing_routine);
         return 1;
       } catch (const std::bad_alloc&) {
         ReportFatal(m, p->module_name, 7, run->site_line);

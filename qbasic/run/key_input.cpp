@@ -67,7 +67,7 @@ std::string KeyInput::read_line(bool stay) {
       } else if (col > 1) {
         s.locate(row, col - 1);
       } else if (row > 1) {
-        s.locate(row - 1, dos::Screen::kCols);
+        s.locate(row - 1, s.cols());
       }
       s.put(s.row(), s.col(), ' ', s.attribute());
       continue;

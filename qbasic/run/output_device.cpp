@@ -7,7 +7,9 @@
 
 namespace qbasic::rt {
 
-int ScreenDevice::column() const { return screen_.wrap_pending() ? 81 : screen_.col(); }
+int ScreenDevice::column() const { return screen_.wrap_pending() ? screen_.cols() + 1 : screen_.col(); }
+
+int ScreenDevice::width() const { return screen_.cols(); }
 
 void ScreenDevice::text(std::string_view bytes) {
   size_t from = 0;

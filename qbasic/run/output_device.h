@@ -35,7 +35,7 @@ class ScreenDevice : public OutputDevice {
  public:
   ScreenDevice(dos::Screen& screen, dos::Speaker& speaker) : screen_(screen), speaker_(speaker) {}
   int column() const override;
-  int width() const override { return 80; }
+  int width() const override;
   void text(std::string_view bytes) override;
   void line_end() override;
 

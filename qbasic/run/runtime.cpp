@@ -79,6 +79,7 @@ void Runtime::note_site(const Instr& in) {
 int32_t Runtime::trap(int code, int32_t pc, const Instr& at) {
   site_set = false;
   if (handler < 0 || in_handler) throw FatalError{code, site_line};
+  missing_routine.clear();
   err = code;
   erl = site_erl;
   resume_pc = pc;

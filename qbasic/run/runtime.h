@@ -113,6 +113,7 @@ class Runtime {
   uint32_t site_line = 0;
   int32_t site_erl = 0;
   int run_failures = 0;     // RUN attempts that failed one after the other
+  std::string missing_routine;  // the routine outside the program a call last asked for
 
   KeyInput keys;
   Random random;

@@ -83,10 +83,7 @@ std::string StringOf(double n, std::string_view first) {
   return std::string(static_cast<size_t>(StringCount(n)), first[0]);
 }
 
-std::string Chr(int32_t code) {
-  if (code < 0 || code > 255) throw dos::Error(dos::kIllegalFunctionCall);
-  return std::string(1, static_cast<char>(code));
-}
+void ThrowIllegalCall() { throw dos::Error(dos::kIllegalFunctionCall); }
 
 int32_t Asc(std::string_view s) {
   if (s.empty()) throw dos::Error(dos::kIllegalFunctionCall);

@@ -19,7 +19,12 @@ int32_t Instr(double start, std::string_view s, std::string_view t);
 std::string Space(double n);
 std::string StringOf(double n, int code);
 std::string StringOf(double n, std::string_view first);
-std::string Chr(int32_t code);
+// CHR$: the character of a code 0..255 (error 5 for others).
+[[noreturn]] void ThrowIllegalCall();
+inline char Chr(int32_t code) {
+  if (code < 0 || code > 255) ThrowIllegalCall();
+  return static_cast<char>(code);
+}
 int32_t Asc(std::string_view s);
 // HEX$ / OCT$: an INTEGER argument gives 16-bit two's complement, others 32-bit.
 std::string Hex(double v, bool integer_arg);

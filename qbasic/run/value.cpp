@@ -91,8 +91,6 @@ void AssignFixed(uint8_t* dst, size_t len, std::string_view src) {
   if (n < len) std::memset(dst + n, ' ', len - n);
 }
 
-void CheckStringLength(size_t len) {
-  if (len > kMaxString) throw dos::Error(dos::kOutOfStringSpace);
-}
+void ThrowStringTooLong() { throw dos::Error(dos::kOutOfStringSpace); }
 
 }  // namespace qbasic::rt

@@ -69,7 +69,10 @@ inline std::string_view FixedView(const uint8_t* p, size_t len) {
 }
 
 // Error 14 when a string would pass the longest length.
-void CheckStringLength(size_t len);
+[[noreturn]] void ThrowStringTooLong();
+inline void CheckStringLength(size_t len) {
+  if (len > kMaxString) ThrowStringTooLong();
+}
 
 // Byte-wise comparison of CP437 text (unsigned); a leading part of a longer string is less.
 // Keys of sorts differ early: eight bytes at a time are compared as big-endian words

@@ -63,7 +63,7 @@ const Case kCases[] = {
 
 class Hostile : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Hostile, EndsWithItsError) {
+TEST_P(Hostile, Ends) {
   const Case& c = GetParam();
   qbtest::TempDir dir;
   auto m = qbtest::MakeMachine(dir);

@@ -16,6 +16,7 @@ std::unique_ptr<dos::HeadlessMachine> MakeMachine(const TempDir& dir, const std:
   dos::HeadlessConfig c;
   c.cwd = dir.path();
   c.program_dir = dir.path();
+  c.drive_c = dir.path();  // C:\ is the test's own directory, as in the player
   c.keys = keys;
   return std::make_unique<dos::HeadlessMachine>(c);
 }

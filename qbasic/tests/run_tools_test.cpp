@@ -101,7 +101,7 @@ fs::path FakeEditor(const qbtest::TempDir& dir, const std::string& script, const
   return p;
 }
 
-TEST(StartEditor, VisualThenEditorWithItsWordsAndTheStatusComesBack) {
+TEST(StartEditor, VisualThenEditorAndItsStatus) {
   qbtest::TempDir dir;
   fs::path visual_record = dir.path() / "visual.txt";
   fs::path editor_record = dir.path() / "editor.txt";

@@ -27,7 +27,7 @@ TEST_F(FieldKeys, UpInFieldOneEditsFieldOneAgain) {
   EXPECT_TRUE(Tones(play).empty());
 }
 
-TEST_F(FieldKeys, DownInFieldTenEditsFieldTenAgainWithTheSilentTone) {
+TEST_F(FieldKeys, DownInFieldTenStaysSilently) {
   const tools::PlayResult play = dir.Play("10{Enter}{Down}");
   EXPECT_EQ(HelpTitle(play.screen), "JEX Help - 10");
   EXPECT_EQ(play.screen.row(), 16);
@@ -41,7 +41,7 @@ struct ArrowCase {
 
 class Arrow : public ::testing::TestWithParam<ArrowCase> {};
 
-TEST_P(Arrow, EditsTheNeighbouringField) {
+TEST_P(Arrow, EditsNeighbour) {
   SetupDir dir;
   dir.WriteSettings({SetupRecord::Defaults()});
   const tools::PlayResult play = dir.Play(GetParam().keys);
@@ -91,7 +91,7 @@ TEST(Stepping, PgUpNeverOffersTheMenusRecord) {
   EXPECT_EQ(dir.Read("JEXS.DAT"), before);
 }
 
-TEST(Stepping, PgDnReachesTheNextSettingsRecordAndEditsTheSameField) {
+TEST(Stepping, PgDnEditsTheNextRecordsField) {
   SetupDir dir;
   SetupRecord one = SetupRecord::Defaults(), two = SetupRecord::Defaults();
   one.author = "One";

@@ -29,7 +29,7 @@ struct FirstRunCase {
 
 class FirstRun : public ::testing::TestWithParam<FirstRunCase> {};
 
-TEST_P(FirstRun, WritesRecordOneWithTheDefaults) {
+TEST_P(FirstRun, WritesDefaults) {
   SetupDir dir;
   if (GetParam().before) dir.Write("JEXS.DAT", *GetParam().before);
   const tools::PlayResult play = dir.Play(kNewRecordThenLeave);
@@ -50,7 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A menu that ran first left a record 2 behind an empty record 1.
         FirstRunCase{"MenuRecordOnly", std::string(253, '\0') + MenuRecord(3), MenuRecord(3)},
         FirstRunCase{"ShorterThanARecord", std::string(100, 'x'), ""},
-        FirstRunCase{"RecordOneNotSettings", "JUNK" + std::string(249, 'j') + MenuRecord(5), MenuRecord(5)},
         FirstRunCase{"DamagedTail", std::string(253, '\0') + "abc", "abc"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -103,6 +102,30 @@ TEST(ExistingRecord, IsShownAndLeftAsItWas) {
   EXPECT_EQ(dir.Read("JEXS.DAT"), before);
 }
 
+// Record 1 with a damaged key was taken for no record: a blank new one was offered and its
+// save wrote over the fields that were intact. They are shown and kept; a save repairs the
+// key.
+TEST(ExistingRecord, ADamagedKeyKeepsTheFields) {
+  SetupDir dir;
+  SetupRecord record = SetupRecord::Defaults();
+  record.author = "Pat Smith";
+  record.program_dir = "C:\\JEX\\";
+  std::string damaged = Bytes(record);
+  damaged.replace(0, 4, "JUNK");
+  dir.Write("JEXS.DAT", damaged + MenuRecord(5));
+
+  const tools::PlayResult shown = dir.Play("");
+  EXPECT_EQ(ShownValue(shown.screen, 4), "Pat Smith" + Blanks(16));
+  EXPECT_EQ(ShownValue(shown.screen, 10), "C:\\JEX\\" + Blanks(43));
+  dir.Play("{Enter}");
+  EXPECT_EQ(dir.Read("JEXS.DAT"), damaged + MenuRecord(5));
+
+  const tools::PlayResult saved = dir.Play("3{Enter}MENU{Enter}{Enter}");
+  record.exit_program = "MENU";
+  EXPECT_EQ(dir.Read("JEXS.DAT"), Bytes(record) + MenuRecord(5));
+  EXPECT_EQ(HandOver(saved), "start C:\\JEX\\JEXM");
+}
+
 struct RestoreCase {
   const char* name;
   const char* answer;
@@ -111,7 +134,7 @@ struct RestoreCase {
 
 class DeletedRecord : public ::testing::TestWithParam<RestoreCase> {};
 
-TEST_P(DeletedRecord, IsRestoredOnYesAndLeftForTheMenuOtherwise) {
+TEST_P(DeletedRecord, Restored) {
   SetupDir dir;
   SetupRecord record = SetupRecord::Defaults();
   record.deleted = "D";

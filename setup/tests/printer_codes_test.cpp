@@ -27,7 +27,7 @@ struct CodeCase {
 
 class TypedCodes : public ::testing::TestWithParam<CodeCase> {};
 
-TEST_P(TypedCodes, BecomeTheRawCharacters) {
+TEST_P(TypedCodes, Convert) {
   SetupDir dir;
   dir.WriteSettings({SetupRecord::Defaults()});
   const tools::PlayResult play = dir.Play(TypeCodes(GetParam().typed, "\\018"));
@@ -38,12 +38,12 @@ TEST_P(TypedCodes, BecomeTheRawCharacters) {
 using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
-    Conversion, TypedCodes,
+    Codes, TypedCodes,
     ::testing::Values(
         CodeCase{"HelpExample", "\\027\\015", "\x1b\x0f"},
         CodeCase{"OneCode", "\\018", "\x12"},
         // The second group is "\", 1, 5 and the next "\"; "018" is then plain text.
-        CodeCase{"ShortGroupTakesTheNextBackslash", "\\027\\15\\018", "\x1b\x0f" "018"},
+        CodeCase{"ShortGroupTakesNextBackslash", "\\027\\15\\018", "\x1b\x0f" "018"},
         CodeCase{"ShortGroupAtTheEnd", "\\18", "\x12"},
         CodeCase{"BackslashCodeIsNoNewGroup", "\\092", "\\"},
         CodeCase{"ProducedBackslashThenDigits", "\\092027", "\\027"},
@@ -87,7 +87,7 @@ struct RangeCase {
 
 class OutOfRange : public ::testing::TestWithParam<RangeCase> {};
 
-TEST_P(OutOfRange, IsRefusedAndNothingIsWritten) {
+TEST_P(OutOfRange, Refused) {
   SetupDir dir;
   dir.WriteSettings({SetupRecord::Defaults()});
   const std::string keys = "7{Enter}{Esc}" + GetParam().typed + "{Enter}";

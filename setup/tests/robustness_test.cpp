@@ -17,7 +17,7 @@ namespace {
 
 class Unopenable : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(Unopenable, EndsInTheErrorTrapWhichStartsTheMenu) {
+TEST_P(Unopenable, EndsInTheTrap) {
   SetupDir dir;
   std::filesystem::create_directory(dir.path() / GetParam());
   const tools::PlayResult shown = dir.Play("");
@@ -34,7 +34,7 @@ TEST_P(Unopenable, EndsInTheErrorTrapWhichStartsTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Files, Unopenable, ::testing::Values("JEXS.DAT", "printer.dat"),
                          [](const auto& i) { return jex_test::CaseName(i.param); });
 
-TEST(ProgramDirectory, UpperCasedPathStillNamesTheHostDirectory) {
+TEST(ProgramDirectory, UpperCasedPathStillNamesIt) {
   SetupDir dir;
   dir.WriteSettings({SetupRecord::Defaults()});
   const std::filesystem::path programs = dir.path() / "Jex Progs";
@@ -55,7 +55,7 @@ TEST(ProgramDirectory, UpperCasedPathStillNamesTheHostDirectory) {
 // Scripts that try the editor's corners; each ends in the main menu or when its keys run out.
 class OddKeys : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(OddKeys, NeverEndTheProgramBadly) {
+TEST_P(OddKeys, EndWell) {
   for (bool existing : {false, true}) {
     SetupDir dir;
     if (existing) dir.WriteSettings({SetupRecord::Defaults()});

@@ -33,7 +33,7 @@ struct RuleCase {
 
 class AcceptedValue : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(AcceptedValue, IsStoredByTheFieldsRule) {
+TEST_P(AcceptedValue, Stored) {
   SetupDir dir;
   dir.WriteSettings({SetupRecord::Defaults()});
   const tools::PlayResult play = dir.Play(EditKeys(GetParam().field, GetParam().typed));
@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"DirectoryGetsItsSeparator", 2, "c:\\qb45", "C:\\QB45\\"},
         RuleCase{"DirectoryEndingInSeparator", 2, "c:\\qb45\\", "C:\\QB45\\"},
         RuleCase{"EmptyDirectoryStaysBlank", 2, "", ""},
-        RuleCase{"DirectoryKeepsLeadingBlanks", 1, "  c:\\dos", "  C:\\DOS\\"},
-        RuleCase{"DirectoryFillingTheFieldWithItsSeparator", 2, k24, basic::UCase(k24) + "\\"},
+        RuleCase{"LeadingBlanksKept", 1, "  c:\\dos", "  C:\\DOS\\"},
+        RuleCase{"FullDirectoryGetsSeparator", 2, k24, basic::UCase(k24) + "\\"},
         RuleCase{"ProgramDirectory", 10, "/opt/Jex", "/OPT/JEX\\"},
         RuleCase{"LongProgramDirectory", 10, k49, basic::UCase(k49) + "\\"},
         RuleCase{"AuthorWords", 4, "  tHE   print sHOP ", "The   Print Shop"},
@@ -72,7 +72,7 @@ struct TooLongCase {
 
 class DirectoryWithoutRoom : public ::testing::TestWithParam<TooLongCase> {};
 
-TEST_P(DirectoryWithoutRoom, IsRefusedAndEditedAgain) {
+TEST_P(DirectoryWithoutRoom, Refused) {
   SetupDir dir;
   dir.WriteSettings({SetupRecord::Defaults()});
   const std::string typed = std::to_string(GetParam().field) + "{Enter}{Esc}" + GetParam().typed + "{Enter}";

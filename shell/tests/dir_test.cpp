@@ -69,6 +69,17 @@ TEST(DirLines, Columns) {
   EXPECT_EQ(jex::shell::DirSummaryLine(3, 12345), "        3 file(s)      12345 bytes");
 }
 
+// The heading DOS starts a listing with, for the directory `dos_dir`.
+std::vector<std::string> Heading(const dos::Machine& m, const std::string& dos_dir) {
+  return {"", " Volume in drive C is JEXFORGE", " Volume Serial Number is " + jex::shell::VolumeSerial(m.fs.drive_root()),
+          " Directory of " + dos_dir, ""};
+}
+
+bool IsFreeLine(const std::string& line) {
+  return line.size() == 40 && line.substr(29) == " bytes free" &&
+         line.find_first_not_of(" 0123456789") == 30;
+}
+
 // A fixture directory whose name contains "USE", with form files of known size and time,
 // other files, and a subdirectory whose name contains "USE".
 struct DirFixture : ::testing::Test {
@@ -88,16 +99,19 @@ struct DirFixture : ::testing::Test {
 TEST_F(DirFixture, ListingReadByColumns) {
   sh.run("dir *.use > jex.dir");
   std::string text = sh.scratch.read("work/MYUSE/jex.dir");
-  std::vector<std::string> expected_lines = {
-      " Directory of " + sh.m->fs.dos_cwd(),
-      "",
-      "PHONE.USE           476 03-07-94 09:05",
-      "STOCK.USE          1309 11-28-23 17:42",
-      "        2 file(s)       1785 bytes",
-  };
-  EXPECT_EQ(Lines(text), expected_lines);
+  std::vector<std::string> expected_lines = Heading(*sh.m, sh.m->fs.dos_cwd());
+  for (const char* l : {"PHONE.USE           476 03-07-94 09:05", "STOCK.USE          1309 11-28-23 17:42",
+                        "        2 file(s)       1785 bytes"})
+    expected_lines.push_back(l);
+  std::vector<std::string> lines = Lines(text);
+  ASSERT_EQ(lines.size(), expected_lines.size() + 1);
+  EXPECT_TRUE(IsFreeLine(lines.back())) << lines.back();
+  lines.pop_back();
+  EXPECT_EQ(lines, expected_lines);
+  // A program that reads the listing by line number finds the first file on line 6.
+  EXPECT_EQ(lines[5].substr(0, 9), "PHONE.USE");
   EXPECT_NE(text.find("\r\n"), std::string::npos);
-  // The heading holds "USE" (the directory's name) and "Directory": only the files remain.
+  // The heading holds "USE" only on its "Directory" line: only the files remain.
   EXPECT_EQ(ListingEntries(text), (std::vector<std::string>{"PHONE   03-07-94 09:05", "STOCK   11-28-23 17:42"}));
   // Nothing on the screen.
   EXPECT_TRUE(sh.text_rows().empty());
@@ -105,7 +119,8 @@ TEST_F(DirFixture, ListingReadByColumns) {
 
 TEST_F(DirFixture, NoMatch) {
   sh.run("dir *.zzz > jex.dir");
-  std::vector<std::string> expected = {" Directory of " + sh.m->fs.dos_cwd(), "", "File not found"};
+  std::vector<std::string> expected = Heading(*sh.m, sh.m->fs.dos_cwd());
+  expected.push_back("File not found");
   EXPECT_EQ(Lines(sh.scratch.read("work/MYUSE/jex.dir")), expected);
   EXPECT_TRUE(ListingEntries(sh.scratch.read("work/MYUSE/jex.dir")).empty());
 }
@@ -139,17 +154,46 @@ TEST_F(DirFixture, DirectoryArgumentListsItsFiles) {
   sh.run("dir myuse > list.txt");
   std::vector<std::string> lines = Lines(sh.scratch.read("work/list.txt"));
   ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[0], " Directory of " + sh.m->fs.dos_form(sh.scratch.work() / "MYUSE"));
-  EXPECT_EQ(lines.back(), "        4 file(s)       1787 bytes");
+  EXPECT_EQ(lines[3], " Directory of " + sh.m->fs.dos_form(sh.scratch.work() / "MYUSE"));
+  EXPECT_EQ(lines[lines.size() - 2], "        4 file(s)       1787 bytes");
 }
 
 TEST_F(DirFixture, ToTheScreen) {
   sh.run("dir *.use");
-  EXPECT_EQ(sh.row(1), " Directory of " + sh.m->fs.dos_cwd());
-  EXPECT_EQ(sh.row(2), "");
-  EXPECT_EQ(sh.row(3), "PHONE.USE           476 03-07-94 09:05");
-  EXPECT_EQ(sh.row(4), "STOCK.USE          1309 11-28-23 17:42");
-  EXPECT_EQ(sh.row(5), "        2 file(s)       1785 bytes");
+  EXPECT_EQ(sh.row(4), " Directory of " + sh.m->fs.dos_cwd());
+  EXPECT_EQ(sh.row(6), "PHONE.USE           476 03-07-94 09:05");
+  EXPECT_EQ(sh.row(7), "STOCK.USE          1309 11-28-23 17:42");
+  EXPECT_EQ(sh.row(8), "        2 file(s)       1785 bytes");
+  EXPECT_TRUE(IsFreeLine(sh.row(9))) << sh.row(9);
+}
+
+TEST_F(DirFixture, BareNames) {
+  sh.run("dir /b *.use > jex.dir");
+  EXPECT_EQ(Lines(sh.scratch.read("work/MYUSE/jex.dir")), (std::vector<std::string>{"PHONE.USE", "STOCK.USE"}));
+  sh.run("DIR *.ZZZ /B > jex.dir");
+  EXPECT_EQ(Lines(sh.scratch.read("work/MYUSE/jex.dir")), (std::vector<std::string>{"File not found"}));
+}
+
+TEST(VerAndVerify, ReportAndSetTheFlag) {
+  Shell sh;
+  const struct {
+    const char* command;
+    std::vector<std::string> rows;
+  } steps[] = {
+      {"ver", {"", "DOS Version 6.22"}},
+      {"verify", {"VERIFY is off"}},
+      {"VERIFY ON", {""}},
+      {"verify", {"VERIFY is on"}},
+      {"verify off", {""}},
+      {"verify", {"VERIFY is off"}},
+      {"verify maybe", {"Must specify ON or OFF"}},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.command);
+    sh.m->screen.cls();
+    sh.run(s.command);
+    for (size_t i = 0; i < s.rows.size(); ++i) EXPECT_EQ(sh.row(static_cast<int>(i) + 1), s.rows[i]);
+  }
 }
 
 TEST_F(DirFixture, MissingDirectory) {

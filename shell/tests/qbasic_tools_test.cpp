@@ -45,7 +45,7 @@ TEST(QuickBasicTools, InterpretModeBatchFile) {
   EXPECT_EQ(sh.rows(2), (std::vector<std::string>{sh.prompt() + "exit", ""}));
 }
 
-TEST(QuickBasicTools, AHandOverEndsTheProgramAndTheBatchGoesOn) {
+TEST(QuickBasicTools, HandOverEndsTheProgram) {
   Shell sh;
   fs::path other = sh.scratch.write("prog/OTHER.EXE", "x");
   sh.scratch.write("work/Q.BAS", "RUN \"OTHER.EXE\"\r\n");
@@ -84,7 +84,7 @@ TEST(QuickBasicTools, ShellFromAProgram) {
   EXPECT_TRUE(ScreenHas(sh, "done"));
 }
 
-TEST(QuickBasicTools, AProgramThatRunsItselfBySHELLRunsOutOfMemory) {
+TEST(QuickBasicTools, ShellOfItselfRunsOutOfMemory) {
   // Each copy recurses deep, then runs the next: the nesting ends in error 7, which the
   // program can trap, long before the host's stack is used up.
   Shell sh;

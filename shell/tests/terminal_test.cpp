@@ -97,7 +97,7 @@ TEST(Terminal, PromptBatchHostProgramAndExit) {
 
 // QBASIC with a file opens $VISUAL in the shell's own terminal modes (echo, lines, Enter as
 // newline), and the interpreter's screen is drawn again after it.
-TEST(Terminal, EditorGetsTheShellsTerminalAndTheScreenComesBack) {
+TEST(Terminal, EditorGetsTheTerminal) {
   auto tmux = jex::shell::FindProgram(dos::FileSystem(fs::temp_directory_path()), "tmux", jex::shell::HostPath());
   if (!tmux) GTEST_SKIP() << "tmux is not installed";
   Scratch s;

@@ -49,7 +49,7 @@ class PlayerTest : public ::testing::Test {
   std::ostringstream out_, err_;
 };
 
-TEST_F(PlayerTest, ScreenPrintsTwentyFiveRowsWithoutTrailingBlanks) {
+TEST_F(PlayerTest, ScreenPrints25TrimmedRows) {
   ASSERT_EQ(Main({"--keys", "{Down}", "--screen", "JEXM"}), 0);
   const std::vector<std::string> lines = Lines(out_.str());
   ASSERT_EQ(lines.size(), 25u);

@@ -37,7 +37,7 @@ struct ListCase {
 
 class CheckListTest : public testing::TestWithParam<ListCase> {};
 
-TEST_P(CheckListTest, RefusesWhatTheGeneratorsCannotUse) {
+TEST_P(CheckListTest, Refuses) {
   const ListCase& c = GetParam();
   const FieldHeadingTable widths(Form(), HeadingWidthRule::Inquiry);
   const ListContext context{c.kind, c.labels, &Form(), c.kind == DefinitionKind::Inquiry ? &widths : nullptr};
@@ -130,6 +130,11 @@ TEST(CheckDefinition, MarginStyleAndTheWholeRecord) {
   EXPECT_EQ(CheckPrintStyle(" ").fault, CheckFault::BadPrintStyle);
   EXPECT_EQ(CheckFormRecords(3).fault, CheckFault::TooFewFormRecords);
   EXPECT_TRUE(CheckFormRecords(4).ok());
+  EXPECT_TRUE(CheckFormFields(Form(), DefinitionKind::Inquiry).ok());
+  EXPECT_EQ(CheckFormFields({}, DefinitionKind::Report).fault, CheckFault::TooFewFormRecords);
+  const FormFields unlistable = {Field("N", " 4", "0 ", "DEFINE"), Field("L", "90", "  ")};
+  EXPECT_TRUE(CheckFormFields(unlistable, DefinitionKind::Report).ok());
+  EXPECT_EQ(CheckFormFields(unlistable, DefinitionKind::Inquiry).fault, CheckFault::TooFewFormRecords);
 
   const ProgramNames names{"SALES", "", {}};
   ReportDefinitionRecord r;
@@ -171,7 +176,7 @@ std::string DefinitionBytes(const std::string& name, char flag = ' ') {
   return std::string(b.begin(), b.end());
 }
 
-TEST(ReadProgramNames, TheFormTheReportsAndTheInquiriesButNotItself) {
+TEST(ReadProgramNames, FormReportsInquiriesNotItself) {
   jex_test::Harness h;
   std::string header(119, ' ');
   header.replace(4, 8, "salesf  ");

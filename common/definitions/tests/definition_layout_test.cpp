@@ -101,7 +101,7 @@ struct LayoutCase {
 
 class ColumnLayoutTest : public testing::TestWithParam<LayoutCase> {};
 
-TEST_P(ColumnLayoutTest, SpacingLastColumnAndStarts) {
+TEST_P(ColumnLayoutTest, Layout) {
   const LayoutCase& c = GetParam();
   const ColumnLayout l = ComputeColumnLayout(c.print, c.totals, c.fields, c.line_width, c.margin);
   EXPECT_EQ(l.spacing, c.spacing);
@@ -112,9 +112,9 @@ TEST_P(ColumnLayoutTest, SpacingLastColumnAndStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ColumnLayoutTest,
+    Cols, ColumnLayoutTest,
     testing::Values(
-        LayoutCase{"ThreeColumnsClampedToFive",
+        LayoutCase{"ThreeColumnsClamped",
                    {Field("L", "10", ""), Field("L", "20", ""), Field("L", " 8", "")},
                    {1, 2, 3}, {}, 80, 5, 5, 53, {6, 21, 46}},
         LayoutCase{"FourColumnsFillTheLine",
@@ -126,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"OneColumn", {Field("N", " 5", " 2")}, {1}, {1}, 80, 3, 1, 14, {4}},
         LayoutCase{"TwoOnWideLine", {Field("L", "10", ""), Field("L", "10", "")}, {1, 2}, {}, 132, 0, 5, 25,
                    {1, 16}},
-        LayoutCase{"UndefinedFieldGivesNoLayout", {Field("L", "10", "")}, {1, 2}, {}, 80, 0, 0, 0, {}},
+        LayoutCase{"UndefinedFieldNoLayout", {Field("L", "10", "")}, {1, 2}, {}, 80, 0, 0, 0, {}},
         LayoutCase{"EmptyListGivesNoLayout", {Field("L", "10", "")}, {}, {}, 80, 0, 0, 0, {}},
-        LayoutCase{"NegativeMarginCountsAsZero", {Field("L", "10", "")}, {1}, {}, 80, -4, 1, 10, {1}}),
+        LayoutCase{"NegativeMarginIsZero", {Field("L", "10", "")}, {1}, {}, 80, -4, 1, 10, {1}}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST(ColumnLayout, TotalColumnsAndTextInTheTotalList) {
@@ -176,6 +176,8 @@ TEST(DefaultPrintList, CutAtTheLastWholeItem) {
   const FormFields wide(5, Field("L", "25", "  "));  // 26 positions each
   const FieldHeadingTable t(wide, HeadingWidthRule::Inquiry);
   EXPECT_EQ(DefaultPrintList(5, &t, kMaxInquiryWidth), "1,2,3");
+  const FormFields with_work = {Field("L", " 5", ""), Field("N", " 4", "0 ", "", "DEFINE"), Field("L", " 5", "")};
+  EXPECT_EQ(DefaultPrintList(3, nullptr, 0, &with_work), "1");
 }
 
 }  // namespace

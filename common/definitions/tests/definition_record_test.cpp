@@ -47,7 +47,7 @@ TEST(DefinitionRecord, ReportFieldsSitAtTheirOffsets) {
   EXPECT_TRUE(back.label_style());
 }
 
-TEST(DefinitionRecord, ANewReportIsBlankWithMarginZeroAndLongTextsAreCut) {
+TEST(DefinitionRecord, NewReportIsBlankAndCutsLongTexts) {
   ReportDefinitionRecord r;
   r.title = std::string(60, 'x');
   const DefinitionRecordBytes b = r.ToBytes();
@@ -59,7 +59,7 @@ TEST(DefinitionRecord, ANewReportIsBlankWithMarginZeroAndLongTextsAreCut) {
   EXPECT_EQ(b[313], ' ');
 }
 
-TEST(DefinitionRecord, AnInquiryRewriteKeepsTheBytesItDoesNotEdit) {
+TEST(DefinitionRecord, InquiryRewriteKeepsOtherBytes) {
   DefinitionRecordBytes stored;
   for (size_t i = 0; i < stored.size(); ++i) stored[i] = static_cast<uint8_t>('A' + i % 26);
   InquiryDefinitionRecord q = InquiryDefinitionRecord::FromBytes(stored);

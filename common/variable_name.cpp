@@ -1,12 +1,12 @@
 // Identifier and reserved-word checks of field variable names.
-#include "form/variable_name.h"
+#include "common/variable_name.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "basic/text.h"
 
-namespace jex::form {
+namespace jex {
 namespace {
 
 // QuickBASIC 4.5's reserved words, upper case, without their type suffixes.
@@ -58,4 +58,4 @@ bool VariableNameTaken(std::string_view name, std::span<const std::string> other
                      [&](const std::string& other) { return basic::UCase(basic::RTrim(other)) == wanted; });
 }
 
-}  // namespace jex::form
+}  // namespace jex

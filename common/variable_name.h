@@ -1,13 +1,15 @@
 // The variable name of a field becomes an identifier of the generated QuickBASIC
 // programs (a record member, a work variable, name$ ...): it must be a valid identifier,
-// not a reserved word, and unique among the form's live fields.
+// not a reserved word, and unique among the form's live fields. The field definitions
+// editor checks a name as it is typed, the form generator every kept field of a form
+// (which another tool may have written) before it writes anything.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
 
-namespace jex::form {
+namespace jex {
 
 // A reserved word of QuickBASIC 4.5, compared without regard to case.
 bool IsBasicKeyword(std::string_view word);
@@ -24,4 +26,4 @@ inline constexpr std::string_view kBadVariableNameMessage =
 inline constexpr std::string_view kTakenVariableNameMessage =
     "Variable name is used by another field - Press any key";
 
-}  // namespace jex::form
+}  // namespace jex
