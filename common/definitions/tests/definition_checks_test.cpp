@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "common/tests/harness.h"
+#include "testing/harness.h"
 
 namespace {
 
