@@ -26,8 +26,13 @@ class Skeleton {
   Skeleton() = default;
   Skeleton(std::vector<std::string> lines, SkeletonCodes codes) : lines_(std::move(lines)), codes_(codes) {}
 
-  // Reads the whole file (text, line by line); dos::Error when it cannot be read.
+  // Reads the whole file (text, line by line); dos::Error when it cannot be read. A file
+  // that cannot be a skeleton is not used: problem() then says why.
   static Skeleton Read(dos::Machine& m, const std::string& name, int file_number, SkeletonCodes codes);
+
+  // Why the file read is no skeleton (one line of at most 66 characters), "" for none: a
+  // file larger than 1 MB (not read), or one holding a NUL byte, which no text file does.
+  const std::string& problem() const { return problem_; }
 
   // How many chunks the file holds, as the copier cuts them (markers before a chunk's
   // first line and doubled markers end nothing).
@@ -41,12 +46,17 @@ class Skeleton {
   // characters. A dropped conditional line counts as taken, so the next marker still
   // ends the chunk.
   void CopyChunk(std::initializer_list<bool> kept, const std::function<void(const std::string&)>& write);
+  // Every line has been copied (or skipped).
+  bool at_end() const { return next_ >= lines_.size(); }
+  // Copying starts again from the first line.
+  void Rewind() { next_ = 0; }
 
  private:
   void Copy(const std::vector<bool>& kept, const std::function<void(const std::string&)>& write);
 
   std::vector<std::string> lines_;
   SkeletonCodes codes_;
+  std::string problem_;
   size_t next_ = 0;
 };
 
