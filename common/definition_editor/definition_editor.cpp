@@ -204,8 +204,7 @@ void DefinitionEditor::HelpBox(std::string_view title, const std::array<std::str
 }
 
 void DefinitionEditor::HelpBox(int field, const std::array<std::string_view, 4>& lines) {
-  const std::string number = field < 10 ? "0" + std::to_string(field) : std::to_string(field);
-  HelpBox("JEX Help - " + number, lines);
+  HelpBox(HelpBoxTitle(field), lines);
 }
 
 DefinitionEditor::Rule DefinitionEditor::ProgramNameField(std::string& name, char letter) {
