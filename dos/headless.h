@@ -31,7 +31,7 @@ struct HeadlessConfig {
   std::filesystem::path drive_c;                       // drive C:'s root; default: the host's
   std::filesystem::path printer_file;                  // default: cwd / "LPT1.PRN"; appended to;
                                                        // "|command": a print command per program
-  int printer_failures = 0;                            // next N printer writes raise Error(25)
+  int printer_failures = 0;                            // next N printer writes raise Error(kDeviceFault)
   std::function<void(const std::string&)> on_event;   // each event as it happens
   // When set (from another thread), the run stops at the next key poll or clock step by
   // throwing RunStopped.

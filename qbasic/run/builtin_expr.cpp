@@ -43,7 +43,7 @@ const dos::Cell& ScreenCell(Runtime& rt, int32_t row, int32_t col) {
 }
 
 int32_t Peek(Runtime& rt, int32_t address) {
-  if (address < 0 || address > 65535) throw dos::Error(5);
+  if (address < 0 || address > 65535) throw dos::Error(dos::kIllegalFunctionCall);
   // The BIOS data area is the only memory a program can see; elsewhere PEEK reads 0.
   if (rt.def_seg >= 0 && dos::BiosArea::contains(static_cast<uint32_t>(rt.def_seg), static_cast<uint32_t>(address)))
     return rt.m.bios.peek(static_cast<int>((rt.def_seg * 16 + address) - 0x400));
@@ -51,7 +51,7 @@ int32_t Peek(Runtime& rt, int32_t address) {
 }
 
 std::string InputChars(Runtime& rt, int32_t count, const BuiltinArgs& b) {
-  if (count < 1 || count > 32767) throw dos::Error(5);
+  if (count < 1 || count > 32767) throw dos::Error(dos::kIllegalFunctionCall);
   if (Has(b, 1)) {
     const int n = IntArg(rt, b, 1);
     const dos::DeviceKind device = rt.m.files.device(n);

@@ -62,7 +62,7 @@ class Open : public Instr {
     std::string name = Text(rt, *name_);
     int n = WholeOf(rt, *number_);
     int len = len_ ? WholeOf(rt, *len_) : 128;
-    if (len < 1 || len > 32767) throw dos::Error(5);
+    if (len < 1 || len > 32767) throw dos::Error(dos::kIllegalFunctionCall);
     const dos::DeviceKind device = dos::DeviceOf(name);
     if (device == dos::DeviceKind::None)
       rt.m.files.open(name, mode, n, len);

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "common/records/setup_record.h"
+#include "testing/standard.h"
 #include "tools/player.h"
 #include "tools/player_cli.h"
 #include "tools/tests/test_support.h"
@@ -268,11 +269,11 @@ TEST_F(PlayerTest, SignalEndsAHangWithTheScreenAndTrace) {
 
 // The installed binary keeps the same contract; its program directory is its own.
 TEST_F(PlayerTest, ExecutableRunsFromTheProgramDirectory) {
-  const std::string jexplay = std::string(JEX_PROGRAM_DIR) + "/jexplay";
+  const std::string jexplay = jex_test::BuildProgramDir().string() + "/jexplay";
   const ProcessResult r = RunProcess(
       {jexplay, "--dir", dir_.path().string(), "--keys", "1", "--trace", "--max-programs", "1"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "start " + std::string(JEX_PROGRAM_DIR) + "/JEX2\n");
+  EXPECT_EQ(r.out, "start " + jex_test::BuildProgramDir().string() + "/JEX2\n");
   EXPECT_EQ(RunProcess({jexplay, "--what"}).status, 2);
 }
 
