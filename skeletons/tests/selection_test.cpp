@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "common/tests/temp_dir.h"
+#include "testing/temp_dir.h"
 #include "dos/error.h"
 #include "dos/headless.h"
 #include "qbasic/run/interpreter.h"
