@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "basic/numbers.h"
-#include "dos/error.h"
+#include "common/rounded_number.h"
 
 namespace jex {
 
@@ -28,17 +27,7 @@ std::vector<std::string_view> SplitAtCommas(std::string_view list) {
 
 // The item's number rounded halves to even, or 0 when it does not fit 16 bits (a number
 // beyond the reader's range included).
-int16_t ItemValue(std::string_view piece) {
-  double value = 0;
-  try {
-    value = basic::Val(piece);
-  } catch (const dos::Error&) {
-    return 0;
-  }
-  const double rounded = basic::RoundHalfEven(value);
-  if (!(rounded >= -32768 && rounded <= 32767)) return 0;
-  return static_cast<int16_t>(rounded);
-}
+int16_t ItemValue(std::string_view piece) { return RoundedVal16(piece).value_or(0); }
 
 }  // namespace
 

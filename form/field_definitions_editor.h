@@ -1,6 +1,6 @@
 // The field definitions editor JEX2: the name prompt when the mailbox is empty, the
-// prompt-number field with its words, the look-up, the command line, stepping, saving,
-// and the eleven fields' rules.
+// prompt-number field with its words, and the eleven fields' rules. The record cycle is
+// the definitions editors' (common/record_cycle.h).
 #pragma once
 
 #include <optional>
@@ -9,6 +9,7 @@
 #include "common/editor_mode.h"
 #include "common/field_editor.h"
 #include "common/record_file.h"
+#include "common/record_cycle.h"
 #include "common/record_index.h"
 #include "dos/machine.h"
 #include "form/attribute_check.h"
@@ -18,32 +19,35 @@
 
 namespace jex::form {
 
-class FieldDefinitionsEditor {
+class FieldDefinitionsEditor : public RecordCycle {
  public:
-  explicit FieldDefinitionsEditor(dos::Machine& m) : m_(m) {}
+  explicit FieldDefinitionsEditor(dos::Machine& m);
   // Runs to a hand-over.
   void Run();
 
  private:
-  enum class Next { PromptField, CommandLine, CarryOut, Fields, Save };
-  enum class Rule { Accepted, Again, DropChange, SaveNow };
-
-  // The frame (field_definitions_editor.cpp).
-  Next PromptField();
-  Next LookUp(const std::string& key);
-  Next CommandLine();
-  Next CarryOut();
-  Next EditFields();
-  Next Save();
-  // Steps over the header and stamp records: "A" when no record was taken.
-  std::string Step(char direction);
-  [[noreturn]] void HandOver(std::string_view program);
-  long CurrentRecordNumber() const;
-  void Sync() { const FormRecordBytes b = record_.ToBytes(); file_.buffer.assign(b.begin(), b.end()); }
+  // The cycle's hooks (field_definitions_editor.cpp).
+  void StartPrompt() override;
+  FieldEditResult EditNumber() override;
+  bool PromptAgain(const std::string& upper) override;
+  std::optional<std::string> PromptKey(const std::string& typed) override;
+  int FindKey(const std::string& key) override;
+  void SetKey(const std::string& key) override { record_.key = key; }
+  void LoadRecord() override { record_ = FieldDefinitionRecord::FromBytes(file_.buffer); }
+  void StoreRecord() override { const FormRecordBytes b = record_.ToBytes(); file_.buffer.assign(b.begin(), b.end()); }
+  bool RecordDeleted() const override { return record_.deleted(); }
+  void Restore(long record_number) override;
+  void MarkDeleted(long record_number) override;
+  void ShowRecord() override;
+  void DrawCommandLine() override;
+  void ActiveKeysLine() override;
+  void BeforeCarryOut() override { attribute_entries_ = 0; }
+  void EmptyCommand() override;
+  [[noreturn]] void LeaveToMenu() override { HandOver("JEXM"); }
   void Write(long record_number);
 
   // The field rules (field_steps.cpp): field n's edit and check.
-  Rule RunField(int n);
+  Rule RunField(int n) override;
   Rule NumberField(int n, int16_t& target, int high, const std::string& start);
   Rule PromptNameField();
   Rule VariableNameField();
@@ -55,20 +59,8 @@ class FieldDefinitionsEditor {
   FieldEditResult Edit(int n, std::string value, const FieldSpec& spec);
   bool VariableNameUsedElsewhere(const std::string& name);
 
-  dos::Machine& m_;
-  SuiteSettings settings_;
-  FieldEditContext context_;
   std::string name_;
-  RecordFile file_;
-  DefinitionIndex index_;
   FieldDefinitionRecord record_ = FieldDefinitionRecord::Blank();
-  int position_ = 0;
-  int field_ = 2;
-  EditorMode mode_ = EditorMode::None;
-  FieldExit exit_ = FieldExit::Enter;
-  std::string command_;   // the command text of the last command line
-  std::string carry_;     // the command text about to be carried out
-  std::string abort_;
   AutoSequence auto_;
   std::string width_text_;
   int attribute_entries_ = 0;

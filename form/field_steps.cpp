@@ -64,7 +64,7 @@ FieldDefinitionsEditor::Rule FieldDefinitionsEditor::NumberField(int n, int16_t&
   const std::optional<int16_t> value = RangeValue(result.text, 1, high);
   if (!value) {
     // A row of 0 in a one-field change drops the change.
-    if (n == 2 && mode_ == EditorMode::Change && basic::Val(result.text) == 0) return Rule::DropChange;
+    if (n == 2 && mode_ == EditorMode::Change && basic::Val(result.text) == 0) return Rule::Abandon;
     ErrorTone(m_);
     return Rule::Again;
   }

@@ -79,17 +79,26 @@ void IncludeMaker::DrawTitle() {
   DrawTitleBox(m_.screen, " Make 3gl Language Routines  ", kSecondTitleLine);
 }
 
-std::string IncludeMaker::TakeDatabaseName() {
-  ShowDatabaseNameHelp(m_.screen);
+std::string IncludeMaker::TakeName(int row, int col, std::string_view prompt,
+                                   const std::function<std::string(const std::string&)>& refusal) {
   std::string field(8, ' ');
   for (;;) {
-    m_.screen.locate(7, 24);
-    m_.screen.print(" Enter Data Base Name? ");
+    m_.screen.locate(row, col);
+    m_.screen.print(prompt);
     field = basic::FixedWidth(SwitchFieldEdit(m_, context_, field, kNameField).text, 8);
     const std::string name = Trimmed(field);
-    if (name.empty() || IsDatabaseName(name)) return name;
-    ShowMessage(m_, DatabaseNameMessage(name), MessageMode::Tone);
+    if (name.empty()) return name;
+    const std::string message = refusal(name);
+    if (message.empty()) return name;
+    ShowMessage(m_, message, MessageMode::Tone);
   }
+}
+
+std::string IncludeMaker::TakeDatabaseName() {
+  ShowDatabaseNameHelp(m_.screen);
+  return TakeName(7, 24, " Enter Data Base Name? ", [](const std::string& name) {
+    return IsDatabaseName(name) ? std::string() : DatabaseNameMessage(name);
+  });
 }
 
 void IncludeMaker::ReadDirectories() {
@@ -103,17 +112,11 @@ void IncludeMaker::ReadDirectories() {
 std::string IncludeMaker::TakeIncludeName() {
   m_.screen.locate(12, 25);
   m_.screen.print("< Do not enter the extension >");
-  std::string field(8, ' ');
-  for (;;) {
-    m_.screen.locate(10, 20);
-    m_.screen.print(" Enter the name for the Include file? ");
-    field = basic::FixedWidth(SwitchFieldEdit(m_, context_, field, kNameField).text, 8);
-    const std::string name = Trimmed(field);
-    // The name becomes <name>.INC and the editor's argument: letters and digits only.
-    if (name.empty() || IsLettersOrDigits(name)) return name;
-    ShowMessage(m_, "Enter the program name: letters and digits, no extension - Press any key",
-                MessageMode::Tone);
-  }
+  // The name becomes <name>.INC and the editor's argument: letters and digits only.
+  return TakeName(10, 20, " Enter the name for the Include file? ", [](const std::string& name) {
+    if (IsLettersOrDigits(name)) return std::string();
+    return std::string("Enter the program name: letters and digits, no extension - Press any key");
+  });
 }
 
 ProgramMatch IncludeMaker::FindProgram(const std::string& name) const {

@@ -3,7 +3,9 @@
 // the return to the main menu.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/field_editor.h"
 #include "dos/machine.h"
@@ -25,6 +27,10 @@ class IncludeMaker {
 
  private:
   void DrawTitle();
+  // An 8-character name field at (row, col) after `prompt`, until it holds a blank or a
+  // name `refusal` has no message for; a refused name shows the message with the tone.
+  std::string TakeName(int row, int col, std::string_view prompt,
+                       const std::function<std::string(const std::string&)>& refusal);
   // The data base name field until it holds a blank or a name that passes the name check.
   std::string TakeDatabaseName();
   void ReadDirectories();

@@ -56,31 +56,17 @@ InquiryEditor::Rule InquiryEditor::RunField(int n) {
 
 InquiryEditor::Rule InquiryEditor::NameField() {
   ClearFieldBox();
-  if (mode_ == EditorMode::New && basic::RTrim(record_.program_name).empty()) record_.program_name = DefaultName('i');
-  m_.screen.color(15, 1);
-  PrintAt(m_.screen, 8, 16, FixedWidth(record_.program_name, 8));
   HelpBox(2, {"The entry that you make in this field will become the name of the ",
               "report program. The name must not conflict with any previously    ",
               "used name.                                                        ", ""});
-  std::string value = record_.program_name;
-  const FieldEditResult result = Edit(2, 8, 16, value, FieldSpec{8});
-  record_.program_name = FixedWidth(result.text, 8);
-  ClearMessageRow(m_.screen);
-  if (basic::RTrim(result.text).empty() && mode_ != EditorMode::Change) return Rule::Abandon;
-  // The name names the inquiry's source, batch and program files.
-  const CheckResult check = CheckName(result.text);
-  if (!check.ok()) {
-    Refuse(check);
-    return Rule::Again;
-  }
-  return Rule::Accepted;
+  return ProgramNameField(record_.program_name, 'i');
 }
 
 InquiryEditor::Rule InquiryEditor::TitleField() {
   ClearFieldBox();
   m_.screen.color(15, 1);
   PrintAt(m_.screen, 9, 16, FixedWidth(record_.title, 50));
-  context_.LiveListFlag = "n";
+  context_.LiveListFlag = 'n';
   HelpBox(3, {"This field will be used as the title for the generated report. If ",
               "desired you may enter any letters or numbers and they will appear ",
               "on the report centered between the margins.                       ", ""});
@@ -107,24 +93,8 @@ InquiryEditor::Rule InquiryEditor::ListField(int n) {
     HelpBox(5, {"This interactive help screen displays the sort fields:            ", "", "",
                 "                                      Press <F1> or <F2> for help."});
   }
-  context_.LiveListText = FixedWidth(list, 50);
-  positions_line_ = print;
-  ShowSummary();
-  screen.color(15, 1);
-  PrintAt(screen, row, 16, FixedWidth(list, 50));
-  context_.LiveListFlag = "y";
-  std::string value = list;
-  const FieldEditResult result = Edit(n, row, 16, value, FieldSpec{50});
-  context_.LiveListFlag = "n";
-  positions_line_ = false;
-  list = FixedWidth(result.text, 50);
-  const CheckResult check = definitions::CheckList(
-      list, print ? definitions::ListField::Print : definitions::ListField::Sort, Lists(false));
-  if (!check.ok()) {
-    Refuse(check);
-    return Rule::Again;
-  }
-  return Rule::Accepted;
+  return ListEdit(n, row, list, print ? definitions::ListField::Print : definitions::ListField::Sort, false,
+                  positions_line_, print);
 }
 
 }  // namespace jex::inquiry

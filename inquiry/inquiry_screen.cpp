@@ -28,14 +28,7 @@ void InquiryEditor::DrawLabels() {
 }
 
 void InquiryEditor::ClearFields() {
-  dos::Screen& screen = m_.screen;
-  screen.color(15, 1);
-  PrintAt(screen, 6, 24, std::string(4, ' '));
-  PrintAt(screen, 8, 16, std::string(8, ' '));
-  for (int row = 9; row <= 11; ++row) PrintAt(screen, row, 16, std::string(50, ' '));
-  PrintAt(screen, 24, 1, std::string(80, ' '));
-  ClearMessageRow(screen);
-  PrintAt(screen, 25, 3, "Enter Field Number, <N> for next, <PgUp>, <PgDn>, or <Esc/Enter> to exit");
+  for (int row = 9; row <= 11; ++row) PrintAt(m_.screen, row, 16, std::string(50, ' '));
 }
 
 void InquiryEditor::ShowRecord() {

@@ -6,7 +6,7 @@
 #include "common/error_tone.h"
 #include "common/message_line.h"
 #include "common/print_at.h"
-#include "dos/error.h"
+#include "common/rounded_number.h"
 
 namespace jex::report {
 
@@ -40,14 +40,8 @@ const definition_editor::EditorStyle kReportStyle{
 // The margin typed: its value rounded halves to even; a number too large for the record
 // counts as out of range.
 long MarginValue(const std::string& text) {
-  double v = 0;
-  try {
-    v = basic::Val(text);
-  } catch (const dos::Error&) {
-    return -1;
-  }
-  v = basic::RoundHalfEven(v);
-  return v >= -32768 && v <= 32767 ? static_cast<long>(v) : -1;
+  const std::optional<int16_t> v = RoundedVal16(text);
+  return v ? *v : -1;
 }
 
 struct ListFieldPlace {
@@ -90,23 +84,7 @@ ReportEditor::Rule ReportEditor::RunField(int n) {
 ReportEditor::Rule ReportEditor::NameField() {
   HelpBox(2, {"The entry that you make in this field will become the name of the",
               "report program. The name must not conflict with any previously", "used name.", ""});
-  if (mode_ == EditorMode::New && basic::RTrim(record_.program_name).empty()) record_.program_name = DefaultName('p');
-  m_.screen.color(15, 1);
-  PrintAt(m_.screen, 8, 16, FixedWidth(record_.program_name, 8));
-  std::string value = record_.program_name;
-  const FieldEditResult result = Edit(2, 8, 16, value, FieldSpec{8});
-  record_.program_name = FixedWidth(result.text, 8);
-  ClearMessageRow(m_.screen);
-  const bool blank = basic::RTrim(result.text).empty();
-  if (blank && mode_ != EditorMode::Change) return Rule::Abandon;
-  // A name names the program's source, batch and include files: it must be a usable
-  // file name and clash with no other program of this data base.
-  const CheckResult check = CheckName(result.text);
-  if (!check.ok()) {
-    Refuse(check);
-    return Rule::Again;
-  }
-  return Rule::Accepted;
+  return ProgramNameField(record_.program_name, 'p');
 }
 
 ReportEditor::Rule ReportEditor::TitleField() {
@@ -163,7 +141,6 @@ ReportEditor::Rule ReportEditor::ListField(int n) {
                     : n == 7 ? &record_.sort_list
                     : n == 8 ? &record_.break_list
                              : &record_.total_list;
-  dos::Screen& screen = m_.screen;
   if (n == 6 && mode_ == EditorMode::New && basic::RTrim(*list).empty())
     *list = definitions::DefaultPrintList(static_cast<int>(fields_.size()));
   FieldListBoxForList();
@@ -175,27 +152,11 @@ ReportEditor::Rule ReportEditor::ListField(int n) {
   } else {
     HelpBox(n, {place.help, "", "", ""});
   }
-  context_.LiveListText = FixedWidth(*list, 50);
-  live_layout_ = n == 6;
-  ShowSummary();
-  screen.color(15, 1);
-  PrintAt(screen, place.row, 16, FixedWidth(*list, 50));
-  context_.LiveListFlag = "y";
-  std::string value = *list;
-  const FieldEditResult result = Edit(n, place.row, 16, value, FieldSpec{50});
-  context_.LiveListFlag = "n";
-  live_layout_ = false;
-  *list = FixedWidth(result.text, 50);
   const ListKind which = n == 6 ? ListKind::Print
                         : n == 7 ? ListKind::Sort
                         : n == 8 ? ListKind::Break
                                  : ListKind::Total;
-  const CheckResult check = definitions::CheckList(*list, which, Lists(record_.label_style()));
-  if (!check.ok()) {
-    Refuse(check);
-    return Rule::Again;
-  }
-  return Rule::Accepted;
+  return ListEdit(n, place.row, *list, which, record_.label_style(), live_layout_, n == 6);
 }
 
 }  // namespace jex::report

@@ -40,16 +40,10 @@ void ReportEditor::DrawLabels() {
 
 void ReportEditor::ClearFields() {
   dos::Screen& screen = m_.screen;
-  screen.color(15, 1);
-  PrintAt(screen, 6, 24, std::string(4, ' '));
-  PrintAt(screen, 8, 16, std::string(8, ' '));
   PrintAt(screen, 9, 16, std::string(50, ' '));
   PrintAt(screen, 10, 16, " ");
   PrintAt(screen, 10, 51, std::string(4, ' '));
   for (int row = 12; row <= 15; ++row) PrintAt(screen, row, 16, std::string(50, ' '));
-  PrintAt(screen, 24, 1, std::string(80, ' '));
-  ClearMessageRow(screen);
-  PrintAt(screen, 25, 3, "Enter Field Number, <N> for next, <PgUp>, <PgDn>, or <Esc/Enter> to exit");
 }
 
 void ReportEditor::ShowRecord() {

@@ -1,5 +1,5 @@
-// The definitions editors' record cycle: start, number prompt, look-up, command line,
-// commands, stepping, saving and hand-overs.
+// The report and inquiry definitions editors: the start and their part of the record
+// cycle.
 #include "common/definition_editor/definition_editor.h"
 
 #include "basic/text.h"
@@ -12,9 +12,6 @@
 #include "common/message_line.h"
 #include "common/popup_box.h"
 #include "common/print_at.h"
-#include "common/record_saving.h"
-#include "common/record_stepping.h"
-#include "common/restore_question.h"
 #include "common/records/form_file.h"
 #include "common/records/settings_file.h"
 #include "common/title_box.h"
@@ -27,12 +24,29 @@ namespace {
 constexpr int kFormFile = 1;
 constexpr int kDefinitionFile = 2;
 constexpr int kSettingsFile = 3;
-// The typed command stays left of column 80 (it starts in column 70).
-constexpr size_t kLongestCommand = 10;
+
+// The cycle as the report and inquiry definitions editors run it.
+CycleStyle CycleOf(const EditorStyle& style) {
+  return CycleStyle{
+      .generator = style.generator,
+      .left_program = "JEXM",
+      .last_field = style.last_field,
+      .command_column = 70,
+      .longest_command = 10,  // the typed command stays left of column 80
+      .message = kShowMessage,
+      .step = kDefinitionEditorStep,
+      .refuse_new_when_full = true,
+      .new_record_clears_command = true,
+      .repeat_field_commands_only = false,
+      .other_exit_writes = false,
+      .moved_field_remembered = true,
+  };
+}
 
 }  // namespace
 
-DefinitionEditor::DefinitionEditor(dos::Machine& m, const EditorStyle& style) : m_(m), style_(style) {
+DefinitionEditor::DefinitionEditor(dos::Machine& m, const EditorStyle& style)
+    : RecordCycle(m, CycleOf(style)), style_(style) {
   context_.on_f1 = [this] { ShowFieldList(); };
   context_.on_f2 = [this] { Preview(); };
   context_.on_live_list = [this] { ShowSummary(); };
@@ -41,16 +55,7 @@ DefinitionEditor::DefinitionEditor(dos::Machine& m, const EditorStyle& style) : 
 void DefinitionEditor::Run() {
   RunWithErrorTrap(m_, kDefinitionEditorTrap, program_dir_, [this] {
     Start();
-    Next next = Next::Prompt;
-    for (;;) {
-      switch (next) {
-        case Next::Prompt: next = Prompt(); break;
-        case Next::CommandLine: next = CommandLine(); break;
-        case Next::CarryOut: next = CarryOut(); break;
-        case Next::Fields: next = EditFields(); break;
-        case Next::Save: next = Save(); break;
-      }
-    }
+    Cycle();
   });
 }
 
@@ -114,73 +119,54 @@ void DefinitionEditor::OpenForm() {
   headings_ = definitions::FieldHeadingTable(fields_, style_.width_rule);
 }
 
-DefinitionEditor::Next DefinitionEditor::Prompt() {
-  mode_ = EditorMode::None;
+void DefinitionEditor::StartPrompt() {
   ResetRecord();
   position_ = 0;
-  ClearFields();
+  ClearNumberScreen();
   HelpBox(1, style_.number_help);
   field_ = 1;
+}
+
+void DefinitionEditor::ClearNumberScreen() {
+  dos::Screen& screen = m_.screen;
+  screen.color(15, 1);
+  PrintAt(screen, 6, 24, std::string(4, ' '));
+  PrintAt(screen, 8, 16, std::string(8, ' '));
+  ClearFields();
+  PrintAt(screen, 24, 1, std::string(80, ' '));
+  ClearMessageRow(screen);
+  PrintAt(screen, 25, 3, "Enter Field Number, <N> for next, <PgUp>, <PgDn>, or <Esc/Enter> to exit");
+}
+
+FieldEditResult DefinitionEditor::EditNumber() {
   std::string value = Key();
-  context_.SwitchFlag = "Y";
   const FieldEditResult result = Edit(1, 6, 24, value, FieldSpec{4});
-  context_.SwitchFlag.clear();
-  const std::string typed = basic::FixedWidth(result.text, 4);
-  SetKey(typed);
-  exit_ = result.exit;
-  const std::string upper = basic::UCase(typed);
-
-  if (upper == "MAKE") HandOver(style_.generator);
-  if (exit_ == FieldExit::PageUp || exit_ == FieldExit::PageDown) {
-    command_ = exit_ == FieldExit::PageUp ? "PU" : "PD";
-    if (position_ == 0 && exit_ == FieldExit::PageUp && index_.count() > 0) position_ = index_.count() + 1;
-    carry_ = command_;
-    return Next::CarryOut;
-  }
-  if (basic::RTrim(typed).empty()) BackToMenu();
-  if (upper == "N   ") {
-    command_ = "N";
-    carry_ = command_;
-    return Next::CarryOut;
-  }
-  return LookUp(definitions::DefinitionKey(typed));
+  SetKey(basic::FixedWidth(result.text, 4));
+  return result;
 }
 
-DefinitionEditor::Next DefinitionEditor::LookUp(const std::string& key) {
-  position_ = index_.find(key);
-  if (position_ > index_.count()) {
-    // A file that fills the index takes no new record; what it holds stays editable.
-    if (index_.full() || index_.overflowed()) {
-      ShowMessage(m_, "Can not add any more records this session - Restart", MessageMode::Tone);
-      return Next::Prompt;
-    }
-    mode_ = EditorMode::New;
-    command_.clear();
-    SetKey(key);
-    PrintAt(m_.screen, 24, 1, std::string(80, ' '));
-    ClearMessageRow(m_.screen);
-    ShowMessage(m_, "New record - Enter field data or <Esc/Enter> to abort", MessageMode::Show);
-    field_ = 2;
-    return Next::Fields;
-  }
-  const long record_number = index_.slot(position_).record_number;
-  file_.read(m_, record_number);
+std::optional<std::string> DefinitionEditor::PromptKey(const std::string& typed) {
+  return definitions::DefinitionKey(typed);
+}
+
+void DefinitionEditor::Restore(long record_number) {
+  file_.set_flag(' ');
   LoadRecord();
-  if (file_.deleted()) {
-    if (!ConfirmRestore(m_, kShowMessage)) return Next::Prompt;
-    file_.set_flag(' ');
-    LoadRecord();
-    file_.write(m_, record_number);
-  }
-  ShowRecord();
-  return Next::CommandLine;
+  file_.write(m_, record_number);
 }
 
-DefinitionEditor::Next DefinitionEditor::CommandLine() {
+void DefinitionEditor::MarkDeleted(long record_number) {
+  StoreRecord();
+  file_.set_flag('D');
+  file_.write(m_, record_number);
+  file_.set_flag(' ');
+  LoadRecord();
+}
+
+void DefinitionEditor::DrawCommandLine() {
   dos::Screen& screen = m_.screen;
   BeforeCommandLine();
   HelpBox("JEX Help - <>", style_.command_help);
-  mode_ = EditorMode::Change;
   PrintAt(screen, 24, 1, std::string(80, ' '));
   ClearMessageRow(screen);
   screen.set_cursor_visible(true);
@@ -188,134 +174,18 @@ DefinitionEditor::Next DefinitionEditor::CommandLine() {
   PrintAt(screen, 24, style_.command_column, " FIELD #, PgUp, PgDn, All, Delete, Sort, \xAF  or <Enter> ");
   screen.color(15, 1);
   screen.print("  ");
-  command_.clear();
-  exit_ = FieldExit::Enter;
-  for (;;) {
-    PrintAt(screen, 24, 70, command_);
-    const std::string key = m_.keyboard.wait_key();
-    if (dos::IsExtendedKey(key)) {
-      const uint8_t scan = dos::ScanCode(key);
-      if (scan == dos::kScanRight) HandOver(style_.generator);
-      if (scan == dos::kScanLeft) HandOver("JEXM");
-      if (scan == dos::kScanF1) {
-        ShowFieldList();
-        continue;
-      }
-      if (scan == dos::kScanF2) {
-        Preview();
-        continue;
-      }
-      if (scan == dos::kScanPgUp) command_ = "PU";
-      if (scan == dos::kScanPgDn) command_ = "PD";
-      carry_ = command_;
-      return Next::CarryOut;
-    }
-    const std::string upper = basic::UCase(key);
-    if (upper == "B" || upper == "A" || upper == "N" || upper == "D" || upper == "S") {
-      command_ = upper;
-      carry_ = command_;
-      return Next::CarryOut;
-    }
-    if (key == "\r") {
-      carry_ = command_;
-      return Next::CarryOut;
-    }
-    if (key == "\x1b" || key == "\b") return Next::CommandLine;
-    if (command_.size() + key.size() > kLongestCommand) {
-      ErrorTone(m_);
-      continue;
-    }
-    command_ += key;
-  }
 }
 
-DefinitionEditor::Next DefinitionEditor::CarryOut() {
-  if (carry_.empty()) return Next::Prompt;
-  const std::string text = basic::UCase(carry_);
-  if (text != "PU" && text != "PD") ActiveKeysLine();
-  if (text == "1") {
-    ShowMessage(m_, "Can not change index - Press any key", MessageMode::Tone);
-    return Next::CommandLine;
+bool DefinitionEditor::CommandKey(uint8_t scan) {
+  if (scan == dos::kScanF1) {
+    ShowFieldList();
+    return true;
   }
-  for (int n = 2; n <= style_.last_field; ++n) {
-    if (text == std::to_string(n)) {
-      field_ = n;
-      return Next::Fields;
-    }
+  if (scan == dos::kScanF2) {
+    Preview();
+    return true;
   }
-  if (text == "A") {
-    mode_ = EditorMode::All;
-    field_ = 2;
-    return Next::Fields;
-  }
-  if (text == "N" || text == "PD" || text == "B" || text == "PU") {
-    const char direction = text == "N" || text == "PD" ? 'F' : 'B';
-    return Step(direction) == "A" ? Next::Prompt : Next::CommandLine;
-  }
-  if (text == "D") {
-    const long record_number = CurrentRecordNumber();
-    if (record_number > 0) {
-      StoreRecord();
-      file_.set_flag('D');
-      file_.write(m_, record_number);
-      file_.set_flag(' ');
-      LoadRecord();
-    }
-    return Next::Prompt;
-  }
-  if (text == "S") {
-    ShowMessage(m_, "Sorting file - Please wait", MessageMode::Show);
-    const long record_number = CurrentRecordNumber();
-    SortDefinitionIndex(index_);
-    // The record in hand keeps its slot by its record number, not by its old position.
-    for (int p = 1; p <= index_.count(); ++p)
-      if (index_.slot(p).record_number == record_number) position_ = p;
-    ShowMessage(m_, "", MessageMode::Clear);
-    return Next::CommandLine;
-  }
-  if (text == "M") HandOver(style_.generator);
-  return Next::CommandLine;
-}
-
-DefinitionEditor::Next DefinitionEditor::EditFields() {
-  for (;;) {
-    const int n = field_;
-    switch (RunField(n)) {
-      case Rule::Again: continue;
-      case Rule::Abandon: return Next::Prompt;
-      case Rule::Accepted: break;
-    }
-    if (mode_ == EditorMode::Change || exit_ != FieldExit::Enter || n == style_.last_field) return Next::Save;
-    if (n == 2) ActiveKeysLine();
-    field_ = n + 1;
-  }
-}
-
-DefinitionEditor::Next DefinitionEditor::Save() {
-  StoreRecord();
-  SaveDefinitionRecord(m_, file_, index_, position_, mode_, abort_);
-  if (abort_ == "Y") BackToMenu();
-  if (exit_ == FieldExit::Enter) return Next::CommandLine;
-  if (exit_ == FieldExit::PageDown || exit_ == FieldExit::PageUp) {
-    if (Step(exit_ == FieldExit::PageDown ? 'F' : 'B') == "A") return Next::Prompt;
-    mode_ = EditorMode::Change;
-    carry_ = command_;
-    return Next::CarryOut;
-  }
-  if (mode_ == EditorMode::New) mode_ = EditorMode::NewSaved;
-  int n = field_;
-  if (exit_ == FieldExit::Up) {
-    if (n == 2) ErrorTone(m_); else --n;
-  } else if (exit_ == FieldExit::Down) {
-    if (n == style_.last_field) ErrorTone(m_); else ++n;
-  }
-  command_ = std::to_string(n);
-  carry_ = command_;
-  return Next::CarryOut;
-}
-
-std::string DefinitionEditor::Step(char direction) {
-  return StepRecord(m_, file_, index_, direction, position_, kDefinitionEditorStep);
+  return false;
 }
 
 void DefinitionEditor::ActiveKeysLine() { DrawActiveKeys(m_.screen, 6); }
@@ -338,6 +208,47 @@ void DefinitionEditor::HelpBox(int field, const std::array<std::string_view, 4>&
   HelpBox("JEX Help - " + number, lines);
 }
 
+DefinitionEditor::Rule DefinitionEditor::ProgramNameField(std::string& name, char letter) {
+  if (mode_ == EditorMode::New && basic::RTrim(name).empty()) name = DefaultName(letter);
+  m_.screen.color(15, 1);
+  PrintAt(m_.screen, 8, 16, definitions::FixedWidth(name, 8));
+  std::string value = name;
+  const FieldEditResult result = Edit(2, 8, 16, value, FieldSpec{8});
+  name = definitions::FixedWidth(result.text, 8);
+  ClearMessageRow(m_.screen);
+  if (basic::RTrim(result.text).empty() && mode_ != EditorMode::Change) return Rule::Abandon;
+  // A name names the program's source, batch and include files: it must be a usable
+  // file name and clash with no other program of this data base.
+  const definitions::CheckResult check = CheckName(result.text);
+  if (!check.ok()) {
+    Refuse(check);
+    return Rule::Again;
+  }
+  return Rule::Accepted;
+}
+
+DefinitionEditor::Rule DefinitionEditor::ListEdit(int n, int row, std::string& list, definitions::ListField which,
+                                                  bool label_style, bool& summary, bool on) {
+  dos::Screen& screen = m_.screen;
+  context_.LiveListText = definitions::FixedWidth(list, 50);
+  summary = on;
+  ShowSummary();
+  screen.color(15, 1);
+  PrintAt(screen, row, 16, definitions::FixedWidth(list, 50));
+  context_.LiveListFlag = "y";
+  std::string value = list;
+  const FieldEditResult result = Edit(n, row, 16, value, FieldSpec{50});
+  context_.LiveListFlag = "n";
+  summary = false;
+  list = definitions::FixedWidth(result.text, 50);
+  const definitions::CheckResult check = definitions::CheckList(list, which, Lists(label_style));
+  if (!check.ok()) {
+    Refuse(check);
+    return Rule::Again;
+  }
+  return Rule::Accepted;
+}
+
 void DefinitionEditor::Refuse(const definitions::CheckResult& result) {
   ShowMessage(m_, result.message, MessageMode::Tone);
 }
@@ -356,15 +267,6 @@ std::string DefinitionEditor::DefaultName(char letter) const {
   std::string number = Key();
   number.erase(0, number.find_first_not_of(' '));
   return (name_ + letter + basic::RTrim(number)).substr(0, 8);
-}
-
-long DefinitionEditor::CurrentRecordNumber() const {
-  if (position_ < 1 || position_ > index_.count()) return 0;
-  return index_.slot(position_).record_number;
-}
-
-void DefinitionEditor::HandOver(std::string_view program) {
-  m_.launcher.hand_over(m_, program_dir_ + std::string(program));
 }
 
 void DefinitionEditor::BackToMenu() {

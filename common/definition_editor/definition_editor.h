@@ -1,9 +1,9 @@
-// The record cycle of the report and inquiry definitions editors, written once for both:
-// the start (settings, data base name, minimum form, field index and heading table, the
-// definition file and its index), the number prompt with its words, the look-up with the
-// restore question, the command line and its commands, stepping, saving and the
-// hand-overs. Each program derives from DefinitionEditor and brings its texts, its fields
-// and their rules, and its screens.
+// The report and inquiry definitions editors, written once for both: the start (settings,
+// data base name, minimum form, field index and heading table, the definition file and its
+// index) and their part of the record cycle (common/record_cycle.h): the number prompt's
+// screen, the command line's screen with F1 and F2, deleting and restoring. Each program
+// derives from DefinitionEditor and brings its texts, its fields and their rules, and its
+// screens.
 #pragma once
 
 #include <array>
@@ -16,6 +16,7 @@
 #include "common/editor_mode.h"
 #include "common/field_editor.h"
 #include "common/record_file.h"
+#include "common/record_cycle.h"
 #include "common/record_index.h"
 #include "dos/machine.h"
 
@@ -36,34 +37,19 @@ struct EditorStyle {
   std::array<std::string_view, 4> command_help;  // "JEX Help - <>"
 };
 
-class DefinitionEditor {
+class DefinitionEditor : public RecordCycle {
  public:
   DefinitionEditor(dos::Machine& m, const EditorStyle& style);
-  virtual ~DefinitionEditor() = default;
-  DefinitionEditor(const DefinitionEditor&) = delete;
-  DefinitionEditor& operator=(const DefinitionEditor&) = delete;
 
   // Runs under the error trap to a hand-over or the end of the program.
   void Run();
 
  protected:
-  // What a field's edit and check lead to.
-  enum class Rule {
-    Accepted,  // stored; the cycle goes on by the exit code
-    Again,     // refused: the same field again
-    Abandon,   // a new record given up: the number prompt, nothing saved
-  };
-
   // The program's part.
   virtual void DrawLabels() = 0;           // the field labels, after the title box
-  virtual void ClearFields() = 0;          // blank the values and write the row-25 line
+  virtual void ClearFields() = 0;          // blank the values after the name (colour 15 on 1)
   virtual void ResetRecord() = 0;          // the record of the number prompt: all blank
-  virtual void LoadRecord() = 0;           // file_.buffer -> the program's record
-  virtual void StoreRecord() = 0;          // the program's record -> file_.buffer
-  virtual void ShowRecord() = 0;           // the record's values at their places
-  virtual void SetKey(const std::string& key) = 0;
   virtual std::string Key() const = 0;
-  virtual Rule RunField(int n) = 0;        // fields 2 to last_field
   virtual void BeforeCommandLine() = 0;    // the screen the command line starts from
   virtual void ShowFieldList() = 0;        // F1
   virtual void Preview() = 0;              // F2
@@ -73,6 +59,13 @@ class DefinitionEditor {
   FieldEditResult Edit(int n, int row, int col, std::string& value, const FieldSpec& spec);
   void HelpBox(std::string_view title, const std::array<std::string_view, 4>& lines);
   void HelpBox(int field, const std::array<std::string_view, 4>& lines);
+  // Field 02, the program name at row 8: a new record is offered DefaultName(letter); a
+  // blank name gives up a new record; a name that clashes is refused.
+  Rule ProgramNameField(std::string& name, char letter);
+  // A list field's edit at `row`, with `summary` on and the summary shown after each key,
+  // then the list's check.
+  Rule ListEdit(int n, int row, std::string& list, definitions::ListField which, bool label_style,
+                bool& summary, bool on);
   // The error tone and the message on row 25, waiting for a key.
   void Refuse(const definitions::CheckResult& result);
   // The program name check for the record in hand (its own record excluded).
@@ -81,41 +74,30 @@ class DefinitionEditor {
   // The default name of a new record: the data base name + `letter` + the number, when
   // the data base name has at most 5 characters; else "".
   std::string DefaultName(char letter) const;
-  long CurrentRecordNumber() const;
-  [[noreturn]] void HandOver(std::string_view program);
   // The mailbox written, then the main menu.
   [[noreturn]] void BackToMenu();
 
-  dos::Machine& m_;
   const EditorStyle& style_;
-  FieldEditContext context_;
-  std::string program_dir_;
   std::string name_;                        // the data base name
   definitions::FormFields fields_;          // the form's fields by field number
   definitions::FieldHeadingTable headings_;
-  RecordFile file_;                         // <db>.US1 or <db>.US2
-  DefinitionIndex index_;
-  int position_ = 0;                        // slot of the record in hand; 0 for none
-  EditorMode mode_ = EditorMode::None;
-  int field_ = 2;                           // CurrentFieldNumber
-  FieldExit exit_ = FieldExit::Enter;       // how the last field edit ended
-  std::string command_;                     // the remembered command
-  std::string carry_;                       // the command about to be carried out
-  std::string abort_;                       // "Y" once the index is full
 
  private:
-  enum class Next { Prompt, CommandLine, CarryOut, Fields, Save };
+  // The cycle's hooks.
+  void StartPrompt() override;
+  FieldEditResult EditNumber() override;
+  std::optional<std::string> PromptKey(const std::string& typed) override;
+  void Restore(long record_number) override;
+  void MarkDeleted(long record_number) override;
+  void DrawCommandLine() override;
+  bool CommandKey(uint8_t scan) override;
+  void ActiveKeysLine() override;
+  [[noreturn]] void LeaveToMenu() override { BackToMenu(); }
 
   void Start();
-  Next Prompt();
-  Next LookUp(const std::string& key);
-  Next CommandLine();
-  Next CarryOut();
-  Next EditFields();
-  Next Save();
-  std::string Step(char direction);
-  void ActiveKeysLine();
   void OpenForm();
+  // The number prompt's screen: every value blank, the row-25 line.
+  void ClearNumberScreen();
 };
 
 }  // namespace jex::definition_editor

@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "basic/numbers.h"
 #include "common/records/form_file.h"
-#include "dos/error.h"
+#include "common/rounded_number.h"
 
 namespace jex::definitions {
 
@@ -14,13 +13,7 @@ namespace {
 
 // A stored 2-character number: blanks ignored, no number 0, rounded halves to even.
 int NumberOf(std::string_view text) {
-  double v = 0;
-  try {
-    v = basic::Val(text);
-  } catch (const dos::Error&) {
-    return 0;
-  }
-  v = basic::RoundHalfEven(v);
+  const double v = RoundedVal(text).value_or(0);
   if (!std::isfinite(v)) return 0;
   return static_cast<int>(std::clamp(v, -32768.0, 32767.0));
 }

@@ -1,11 +1,9 @@
 // Splits a print list at its separators and reads each item's field number.
 #include "common/definitions/print_list.h"
 
-#include <cmath>
 
-#include "basic/numbers.h"
 #include "common/definitions/definition_record.h"
-#include "dos/error.h"
+#include "common/rounded_number.h"
 
 namespace jex::definitions {
 
@@ -16,15 +14,7 @@ bool IsSeparator(char c) { return c == ',' || c == ';' || c == '/' || c == '?'; 
 }  // namespace
 
 int16_t ListItemNumber(std::string_view text) {
-  double v = 0;
-  try {
-    v = basic::Val(text);
-  } catch (const dos::Error&) {
-    return 0;
-  }
-  v = basic::RoundHalfEven(v);
-  if (!(v >= -32768 && v <= 32767)) return 0;
-  return static_cast<int16_t>(v);
+  return RoundedVal16(text).value_or(0);
 }
 
 std::vector<PrintItem> ParsePrintList(std::string_view list) {

@@ -2,6 +2,7 @@
 #include "common/records/form_records.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "basic/text.h"
@@ -35,6 +36,61 @@ void PutInt16(FormRecordBytes& out, size_t offset, int16_t value) {
   out[offset + 1] = static_cast<uint8_t>(v >> 8);
 }
 
+// One text field of a record's layout: the member, its offset and its width. Each record's
+// table names its layout once for reading, writing and blanking.
+template <typename Record>
+struct TextAt {
+  std::string Record::*member;
+  size_t offset;
+  size_t width;
+};
+
+template <typename Record, size_t N>
+void TakeText(Record& r, std::span<const uint8_t> bytes, const std::array<TextAt<Record>, N>& layout) {
+  for (const TextAt<Record>& f : layout) r.*f.member = Take(bytes, f.offset, f.width);
+}
+
+template <typename Record, size_t N>
+void PutText(FormRecordBytes& out, const Record& r, const std::array<TextAt<Record>, N>& layout) {
+  for (const TextAt<Record>& f : layout) PutText(out, f.offset, f.width, r.*f.member);
+}
+
+constexpr std::array<TextAt<FormHeaderRecord>, 7> kHeaderText{{
+    {&FormHeaderRecord::key, 0, 4},
+    {&FormHeaderRecord::program_name, 4, 8},
+    {&FormHeaderRecord::data_file_name, 12, 8},
+    {&FormHeaderRecord::title, 20, 25},
+    {&FormHeaderRecord::sub_title, 45, 25},
+    {&FormHeaderRecord::author, 70, 25},
+    {&FormHeaderRecord::exit_program, 95, 8},
+}};
+constexpr size_t kHeaderNotUsedOffset = 103;
+constexpr size_t kHeaderDeletedOffset = 117;
+constexpr size_t kHeaderResortOffset = 118;
+
+constexpr std::array<TextAt<FieldDefinitionRecord>, 9> kFieldText{{
+    {&FieldDefinitionRecord::key, 0, 4},
+    {&FieldDefinitionRecord::prompt, 10, 30},
+    {&FieldDefinitionRecord::variable_name, 40, 8},
+    {&FieldDefinitionRecord::type, 48, 1},
+    {&FieldDefinitionRecord::length, 49, 2},
+    {&FieldDefinitionRecord::decimals, 51, 2},
+    {&FieldDefinitionRecord::not_used, 53, 15},
+    {&FieldDefinitionRecord::report_title, 68, 25},
+    {&FieldDefinitionRecord::attributes, 93, 25},
+}};
+// The row, column and prompt width: 16-bit integers.
+struct IntAt {
+  int16_t FieldDefinitionRecord::*member;
+  size_t offset;
+};
+constexpr std::array<IntAt, 3> kFieldInts{{
+    {&FieldDefinitionRecord::row, 4},
+    {&FieldDefinitionRecord::column, 6},
+    {&FieldDefinitionRecord::prompt_width, 8},
+}};
+constexpr size_t kFieldDeletedOffset = 118;
+
 }  // namespace
 
 std::string RecordKey(std::span<const uint8_t> bytes) {
@@ -45,31 +101,19 @@ std::string RecordKey(std::span<const uint8_t> bytes) {
 
 FormHeaderRecord FormHeaderRecord::FromBytes(std::span<const uint8_t> bytes) {
   FormHeaderRecord r;
-  r.key = Take(bytes, 0, 4);
-  r.program_name = Take(bytes, 4, 8);
-  r.data_file_name = Take(bytes, 12, 8);
-  r.title = Take(bytes, 20, 25);
-  r.sub_title = Take(bytes, 45, 25);
-  r.author = Take(bytes, 70, 25);
-  r.exit_program = Take(bytes, 95, 8);
-  for (size_t i = 0; i < r.not_used.size(); ++i) r.not_used[i] = ByteAt(bytes, 103 + i);
-  r.deleted_flag = static_cast<char>(ByteAt(bytes, 117));
-  r.resort_flag = static_cast<char>(ByteAt(bytes, 118));
+  TakeText(r, bytes, kHeaderText);
+  for (size_t i = 0; i < r.not_used.size(); ++i) r.not_used[i] = ByteAt(bytes, kHeaderNotUsedOffset + i);
+  r.deleted_flag = static_cast<char>(ByteAt(bytes, kHeaderDeletedOffset));
+  r.resort_flag = static_cast<char>(ByteAt(bytes, kHeaderResortOffset));
   return r;
 }
 
 FormRecordBytes FormHeaderRecord::ToBytes() const {
   FormRecordBytes out{};
-  PutText(out, 0, 4, key);
-  PutText(out, 4, 8, program_name);
-  PutText(out, 12, 8, data_file_name);
-  PutText(out, 20, 25, title);
-  PutText(out, 45, 25, sub_title);
-  PutText(out, 70, 25, author);
-  PutText(out, 95, 8, exit_program);
-  std::copy(not_used.begin(), not_used.end(), out.begin() + 103);
-  out[117] = static_cast<uint8_t>(deleted_flag);
-  out[118] = static_cast<uint8_t>(resort_flag);
+  PutText(out, *this, kHeaderText);
+  std::copy(not_used.begin(), not_used.end(), out.begin() + kHeaderNotUsedOffset);
+  out[kHeaderDeletedOffset] = static_cast<uint8_t>(deleted_flag);
+  out[kHeaderResortOffset] = static_cast<uint8_t>(resort_flag);
   return out;
 }
 
@@ -109,51 +153,23 @@ void FormStampRecord::set_changed(std::string_view time_text, std::string_view d
 
 FieldDefinitionRecord FieldDefinitionRecord::Blank() {
   FieldDefinitionRecord r;
-  r.key = std::string(4, ' ');
-  r.prompt = std::string(30, ' ');
-  r.variable_name = std::string(8, ' ');
-  r.type = " ";
-  r.length = "  ";
-  r.decimals = "  ";
-  r.not_used = std::string(15, ' ');
-  r.report_title = std::string(25, ' ');
-  r.attributes = std::string(25, ' ');
+  for (const TextAt<FieldDefinitionRecord>& f : kFieldText) r.*f.member = std::string(f.width, ' ');
   return r;
 }
 
 FieldDefinitionRecord FieldDefinitionRecord::FromBytes(std::span<const uint8_t> bytes) {
   FieldDefinitionRecord r;
-  r.key = Take(bytes, 0, 4);
-  r.row = Int16At(bytes, 4);
-  r.column = Int16At(bytes, 6);
-  r.prompt_width = Int16At(bytes, 8);
-  r.prompt = Take(bytes, 10, 30);
-  r.variable_name = Take(bytes, 40, 8);
-  r.type = Take(bytes, 48, 1);
-  r.length = Take(bytes, 49, 2);
-  r.decimals = Take(bytes, 51, 2);
-  r.not_used = Take(bytes, 53, 15);
-  r.report_title = Take(bytes, 68, 25);
-  r.attributes = Take(bytes, 93, 25);
-  r.deleted_flag = static_cast<char>(ByteAt(bytes, 118));
+  TakeText(r, bytes, kFieldText);
+  for (const IntAt& f : kFieldInts) r.*f.member = Int16At(bytes, f.offset);
+  r.deleted_flag = static_cast<char>(ByteAt(bytes, kFieldDeletedOffset));
   return r;
 }
 
 FormRecordBytes FieldDefinitionRecord::ToBytes() const {
   FormRecordBytes out{};
-  PutText(out, 0, 4, key);
-  PutInt16(out, 4, row);
-  PutInt16(out, 6, column);
-  PutInt16(out, 8, prompt_width);
-  PutText(out, 10, 30, prompt);
-  PutText(out, 40, 8, variable_name);
-  PutText(out, 48, 1, type);
-  PutText(out, 49, 2, length);
-  PutText(out, 51, 2, decimals);
-  PutText(out, 53, 15, not_used);
-  PutText(out, 68, 25, report_title);
-  PutText(out, 93, 25, attributes);
-  out[118] = static_cast<uint8_t>(deleted_flag);
+  PutText(out, *this, kFieldText);
+  for (const IntAt& f : kFieldInts) PutInt16(out, f.offset, this->*f.member);
+  out[kFieldDeletedOffset] = static_cast<uint8_t>(deleted_flag);
   return out;
 }
 
