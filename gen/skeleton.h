@@ -41,6 +41,10 @@ class Skeleton {
   // characters. A dropped conditional line counts as taken, so the next marker still
   // ends the chunk.
   void CopyChunk(std::initializer_list<bool> kept, const std::function<void(const std::string&)>& write);
+  // Every line has been copied (or skipped).
+  bool at_end() const { return next_ >= lines_.size(); }
+  // Copying starts again from the first line.
+  void Rewind() { next_ = 0; }
 
  private:
   void Copy(const std::vector<bool>& kept, const std::function<void(const std::string&)>& write);

@@ -27,6 +27,14 @@ void SourceWriter::Line(const std::string& line) {
   ++lines_;
 }
 
+void SourceWriter::CopiedLine(const std::string& line) {
+  if (m_) {
+    m_->screen.print(line);
+    m_->files.write(source_file_, line + "\r\n");
+  }
+  ++lines_;
+}
+
 void SourceWriter::MergeLine(const std::string& line) {
   if (m_ && merge_file_ != 0) m_->files.write(merge_file_, line + "\r\n");
 }

@@ -29,6 +29,9 @@ class SourceWriter {
 
   // A program line: shown, written, counted.
   void Line(const std::string& line);
+  // A line copied from a skeleton by the two-pass writer: written and counted like a
+  // program line, but shown without a line end, so copied lines run together on the screen.
+  void CopiedLine(const std::string& line);
   // A line of the merge file only (nothing when there is none).
   void MergeLine(const std::string& line);
   // A program line that the merge file takes as well.

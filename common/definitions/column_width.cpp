@@ -28,6 +28,21 @@ int PrintedItemWidth(const FieldFacts& field, bool totalled) {
   return totalled ? width + 2 : width;
 }
 
+namespace {
+std::string Trimmed(const std::string& text) {
+  const size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+}  // namespace
+
+std::string NumericFormatName(const FieldFacts& field) {
+  return "f" + Trimmed(field.length) + "." + Trimmed(field.decimals) + "$";
+}
+
+std::string NumericTotalFormatName(const FieldFacts& field) {
+  return "f" + std::to_string(field.length_value() + 2) + "." + Trimmed(field.decimals) + "$";
+}
+
 int HeadingParts::width() const {
   return static_cast<int>(std::max(line1.size(), line2.size()));
 }

@@ -16,6 +16,12 @@ namespace jex::definitions {
 // layout, the preview and the report and inquiry generators all use it.
 int PrintedItemWidth(const FieldFacts& field, bool totalled = false);
 
+// The PRINT USING format variable of a numeric field, "f" + its length + "." + its decimals
+// + "$" (the stored texts without trailing blanks), and that of its total, whose length is
+// two more ("f9.2$" for "f7.2$").
+std::string NumericFormatName(const FieldFacts& field);
+std::string NumericTotalFormatName(const FieldFacts& field);
+
 // The two heading parts of a report title as the layout prints them: with a "^" at
 // position p (from 1) and L the title's length without trailing blanks, part 1 is the p - 1
 // characters before it (blanks kept) and part 2 the L - p characters after it; without

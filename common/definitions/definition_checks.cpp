@@ -71,6 +71,10 @@ CheckResult CheckList(std::string_view list, ListField which, const ListContext&
   if (static_cast<int>(items.size()) > kMaxListItems)
     return Fault(CheckFault::TooManyItems, "A list may hold at most 25 fields");
 
+  if (labels && std::count_if(items.begin(), items.end(), [](const PrintItem& i) { return i.separator == '?'; }) >
+                    kMaxConditionalItems)
+    return Fault(CheckFault::TooManyConditional, "A label may hold at most 10 fields with \"?\"");
+
   const long field_count = context.fields ? static_cast<long>(context.fields->size()) : 0;
   std::vector<long> seen;
   for (const PrintItem& item : items) {
@@ -186,6 +190,33 @@ CheckResult CheckFormFields(const FormFields& fields, DefinitionKind kind) {
   return Fault(CheckFault::TooFewFormRecords, "The form has no field to list");
 }
 
+std::vector<std::string> PrintFormatNames(std::span<const int> print_fields, std::span<const int> total_fields,
+                                          const FormFields& fields) {
+  std::vector<std::string> names;
+  auto add = [&names](std::string name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+  };
+  for (const int k : print_fields) {
+    const FieldFacts* field = FieldAt(fields, k);
+    if (!field || !field->numeric()) continue;
+    add(NumericFormatName(*field));
+    if (std::find(total_fields.begin(), total_fields.end(), k) != total_fields.end())
+      add(NumericTotalFormatName(*field));
+  }
+  return names;
+}
+
+CheckResult CheckPrintFormats(std::string_view print_list, std::string_view total_list, const FormFields& fields) {
+  const std::vector<int> print = ItemFields(ParsePrintList(print_list));
+  const std::vector<int> totals = ItemFields(ParsePrintList(total_list));
+  const size_t count = PrintFormatNames(print, totals, fields).size();
+  if (count > static_cast<size_t>(kMaxPrintFormats))
+    return Fault(CheckFault::TooManyFormats,
+                 "The fields need " + std::to_string(count) + " number formats, 20 at most",
+                 static_cast<long>(count));
+  return {};
+}
+
 CheckResult CheckReportDefinition(const ReportDefinitionRecord& record, const FormFields& fields,
                                   const ProgramNames& names) {
   CheckResult r = CheckProgramName(record.program_name, names);
@@ -196,6 +227,7 @@ CheckResult CheckReportDefinition(const ReportDefinitionRecord& record, const Fo
   if (r.ok()) r = CheckList(record.sort_list, ListField::Sort, context);
   if (r.ok()) r = CheckList(record.break_list, ListField::Break, context);
   if (r.ok()) r = CheckList(record.total_list, ListField::Total, context);
+  if (r.ok()) r = CheckPrintFormats(record.print_list, record.total_list, fields);
   return r;
 }
 
@@ -206,6 +238,7 @@ CheckResult CheckInquiryDefinition(const InquiryDefinitionRecord& record, const 
   const ListContext context{DefinitionKind::Inquiry, false, &fields, &widths};
   if (r.ok()) r = CheckList(record.print_list, ListField::Print, context);
   if (r.ok()) r = CheckList(record.sort_list, ListField::Sort, context);
+  if (r.ok()) r = CheckPrintFormats(record.print_list, "", fields);
   return r;
 }
 

@@ -6,6 +6,7 @@
 // an old file or have been written by other means.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ enum class CheckFault {
   NotNumeric,          // a text field in a total list
   RepeatedTotal,       // a field listed twice in a total list
   TooWide,             // an inquiry grid wider than kMaxInquiryWidth
+  TooManyConditional,  // more than kMaxConditionalItems "?" items in a label list
+  TooManyFormats,      // more than kMaxPrintFormats distinct numeric print formats
   BadProgramName,      // not 1 to 8 letters or digits
   ReservedName,        // a device name or a name of the suite's own files
   NameInUse,           // the data base's, the form's, or another definition's program name
@@ -81,6 +84,17 @@ ProgramNames ReadProgramNames(dos::Machine& m, std::string_view database_name, D
 // 1 to 8 letters or digits (trailing blanks ignored), not a reserved name (IsReservedName),
 // and none of the names of `names`.
 CheckResult CheckProgramName(std::string_view name, const ProgramNames& names);
+
+// A label may hold at most this many "?" items (printed only when not blank).
+inline constexpr int kMaxConditionalItems = 10;
+
+// The numeric print formats of a report or inquiry, as the generated program declares them
+// ("f7.2$"): each numeric printed field's, and for one that is totalled the total's, each
+// name once in order of first use; at most kMaxPrintFormats of them.
+inline constexpr int kMaxPrintFormats = 20;
+std::vector<std::string> PrintFormatNames(std::span<const int> print_fields, std::span<const int> total_fields,
+                                          const FormFields& fields);
+CheckResult CheckPrintFormats(std::string_view print_list, std::string_view total_list, const FormFields& fields);
 
 CheckResult CheckMargin(long margin);           // 0 to 99
 CheckResult CheckPrintStyle(std::string_view style);  // "Y", "L" or "N" in either case

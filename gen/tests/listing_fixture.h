@@ -1,0 +1,184 @@
+// A data base for the report and inquiry generators' tests: the settings, the phone-book
+// form (phone, name, street, city, birthday, sex, spouse and an amount), its definitions,
+// a data file of phone records, and runs of the generator and of the generated program
+// through the headless player.
+#pragma once
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "basic/text.h"
+#include "common/definitions/definition_record.h"
+#include "common/records/form_records.h"
+#include "common/records/setup_record.h"
+#include "common/tests/temp_dir.h"
+#include "tools/player.h"
+
+namespace jex::gen::listing_test {
+
+inline FieldDefinitionRecord Field(int number, std::string var, std::string type, std::string length,
+                                   std::string decimals, std::string title, std::string attributes = "") {
+  FieldDefinitionRecord f = FieldDefinitionRecord::Blank();
+  f.key = basic::RightJustify(std::to_string(number), 4);
+  f.row = static_cast<int16_t>(2 + number / 10);
+  f.column = 5;
+  f.prompt_width = 15;
+  f.prompt = "Prompt " + std::to_string(number);
+  f.variable_name = std::move(var);
+  f.type = std::move(type);
+  f.length = std::move(length);
+  f.decimals = std::move(decimals);
+  f.report_title = std::move(title);
+  f.attributes = std::move(attributes);
+  return f;
+}
+
+// Field numbers: 1 phone, 2 name, 3 street, 4 city, 5 birthday, 6 sex, 7 spouse, 8 amount.
+inline std::vector<FieldDefinitionRecord> PhoneFields() {
+  return {Field(10, "phone", "L", "15", "  ", "Phone Number"), Field(20, "name", "L", "25", "  ", "Name"),
+          Field(30, "street", "L", "30", "  ", "Street"),       Field(40, "city", "L", "24", "  ", "City"),
+          Field(50, "birthday", "L", "8 ", "  ", "Birthday"),   Field(60, "sex", "L", "1 ", "  ", "Sex"),
+          Field(70, "spouse", "L", "25", "  ", "Spouse"),       Field(80, "amount", "N", "7 ", "2 ", "Amount")};
+}
+
+// One record of PHONE.DAT for PhoneFields: the texts, the amount and the status.
+struct Person {
+  std::string phone, name, city, sex, spouse;
+  double amount = 0;  // DOUBLE: length 7 and 2 decimals
+  char status = ' ';
+};
+
+inline std::string RecordBytes(const Person& p) {
+  std::string out = basic::FixedWidth(p.phone, 15) + basic::FixedWidth(p.name, 25) + std::string(30, ' ') +
+                    basic::FixedWidth(p.city, 24) + std::string(8, ' ') + basic::FixedWidth(p.sex, 1) +
+                    basic::FixedWidth(p.spouse, 25);
+  char bytes[8];
+  std::memcpy(bytes, &p.amount, 8);
+  out.append(bytes, 8);
+  return out + p.status;
+}
+
+// The four records of the phone-book examples: Adams is deleted.
+inline std::vector<Person> PhoneBook() {
+  return {{"555-1234", "Smith", "Boston", "M", "Ann", 12.5},
+          {"555-9876", "jones", "Paris", "F", "Bob", -3},
+          {"555-0000", "Adams", "Rome", "M", "", 1, 'D'},
+          {"555-2222", "Baker", "Oslo", "F", "Carl", 100}};
+}
+
+inline definitions::ReportDefinitionRecord Report(std::string key, std::string program, std::string print,
+                                                  std::string sort = "", std::string title = "Phone Book Report") {
+  definitions::ReportDefinitionRecord r;
+  r.key = definitions::DefinitionKey(key);
+  r.program_name = std::move(program);
+  r.print_style = "N";
+  r.print_list = std::move(print);
+  r.sort_list = std::move(sort);
+  r.title = std::move(title);
+  return r;
+}
+
+inline std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    out.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return out;
+}
+
+class ListingBase {
+ public:
+  ListingBase() {
+    settings = SetupRecord::Defaults();
+    header.program_name = "PHONE";
+    header.data_file_name = "PHONE";
+    header.title = "Phone Book";
+    header.sub_title = "Names and Numbers";
+    header.author = "Pat Smith";
+    header.exit_program = "DOS";
+    fields = PhoneFields();
+  }
+
+  void WriteFiles() {
+    settings.program_dir = std::string(JEX_PROGRAM_DIR) + "/";
+    const SettingsBytes s = settings.ToBytes();
+    dir.Write("JEXS.DAT", std::string(s.begin(), s.end()));
+    std::string form;
+    auto add = [&form](const FormRecordBytes& b) { form.append(b.begin(), b.end()); };
+    add(header.ToBytes());
+    add(FormStampRecord::ForNewHeader(header, "14:05:09", "07-03-1995").bytes);
+    for (const FieldDefinitionRecord& f : fields) add(f.ToBytes());
+    dir.Write("PHONE.USE", form);
+    std::string defs;
+    for (const auto& r : reports) {
+      const auto b = r.ToBytes();
+      defs.append(b.begin(), b.end());
+    }
+    if (!reports.empty()) dir.Write("PHONE.US1", defs);
+    defs.clear();
+    for (const auto& r : inquiries) {
+      const auto b = r.ToBytes();
+      defs.append(b.begin(), b.end());
+    }
+    if (!inquiries.empty()) dir.Write("PHONE.US2", defs);
+    std::string data;
+    for (const Person& p : people) data += RecordBytes(p);
+    dir.Write("PHONE.DAT", data);
+  }
+
+  // Plays `program` (or the command) with the keys; the mailbox holds PHONE.
+  tools::PlayResult Play(const std::string& program, const std::string& keys, const std::string& command = "") {
+    tools::PlayOptions options;
+    options.dir = dir.path();
+    options.program = program;
+    if (!command.empty()) options.command = command;
+    options.keys = keys;
+    options.mailbox = "PHONE";
+    options.max_programs = 8;
+    return tools::Play(options);
+  }
+
+  std::string Read(const std::string& name) const {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      if (basic::UCase(entry.path().filename().string()) == basic::UCase(name))
+        return dir.Read(entry.path().filename().string());
+    return "";
+  }
+  bool Exists(const std::string& name) const {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      if (basic::UCase(entry.path().filename().string()) == basic::UCase(name)) return true;
+    return false;
+  }
+
+  jex_test::TempDir dir;
+  SetupRecord settings;
+  FormHeaderRecord header;
+  std::vector<FieldDefinitionRecord> fields;
+  std::vector<definitions::ReportDefinitionRecord> reports;
+  std::vector<definitions::InquiryDefinitionRecord> inquiries;
+  std::vector<Person> people;
+};
+
+// Starts of suite programs and commands run, in order: "JEX5", "shell PHBKR1.BAT", ...
+inline std::vector<std::string> Trace(const tools::PlayResult& result) {
+  std::vector<std::string> out;
+  for (const std::string& e : result.events) {
+    if (e.rfind("start ", 0) == 0) {
+      const std::string path = e.substr(6);
+      const size_t cut = path.find_last_of("/\\");
+      out.push_back(basic::UCase(cut == std::string::npos ? path : path.substr(cut + 1)));
+    }
+    if (e.rfind("shell ", 0) == 0) out.push_back(e);
+  }
+  return out;
+}
+
+}  // namespace jex::gen::listing_test

@@ -1,0 +1,68 @@
+// The phone-book inquiry made by JEX6 and run in the interpreter: its grid of boxed rows,
+// the pauses and their keys, selection and the return to the start screen.
+#include <gtest/gtest.h>
+
+#include "gen/tests/listing_fixture.h"
+
+namespace jex::inquirygen {
+namespace {
+
+using gen::listing_test::Person;
+
+definitions::InquiryDefinitionRecord Inquiry(std::string key, std::string program, std::string print,
+                                             std::string sort = "2") {
+  definitions::InquiryDefinitionRecord r;
+  r.key = definitions::DefinitionKey(key);
+  r.program_name = std::move(program);
+  r.print_list = std::move(print);
+  r.sort_list = std::move(sort);
+  r.title = "Phone Book Inquiry";
+  return r;
+}
+
+class SampleInquiry : public ::testing::Test, public gen::listing_test::ListingBase {
+ protected:
+  SampleInquiry() {
+    inquiries = {Inquiry("1", "PHBKI1", "2,1,5,6,7")};
+    people = gen::listing_test::PhoneBook();
+  }
+  void Generate() {
+    WriteFiles();
+    const tools::PlayResult result = Play("JEX6", "{Enter}{Enter}");
+    ASSERT_EQ(gen::listing_test::Trace(result), (std::vector<std::string>{"JEX7"}));
+  }
+  std::vector<std::string> Rows(const tools::PlayResult& r) const {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= 25; ++row) {
+      std::string text;
+      for (int col = 1; col <= 80; ++col) text += static_cast<char>(r.screen.cell(row, col).ch);
+      rows.push_back(text);
+    }
+    return rows;
+  }
+};
+
+TEST_F(SampleInquiry, ShowsTheGridOfTheLiveRecords) {
+  Generate();
+  EXPECT_EQ(gen::listing_test::SplitLines(Read("PHBKI1.BAT")),
+            (std::vector<std::string>{"@echo off", "CLS", "C:\\DOS\\QBASIC /RUN PHBKI1.Q&Z", "CLS", "exit"}));
+  const tools::PlayResult run = Play("", "{Enter}", "QBASIC /RUN PHBKI1.Q&Z");
+  const std::vector<std::string> rows = Rows(run);
+  const std::string v = "\xb3";
+  EXPECT_EQ(rows[0], "\xda" + std::string(78, '\xc4') + "\xbf");
+  EXPECT_EQ(rows[1], v + "Name                      Phone Number    Birthday S Spouse                   " + v);
+  EXPECT_EQ(rows[2], "\xc3" + std::string(25, '\xc4') + "\xc2" + std::string(15, '\xc4') + "\xc2" +
+                         std::string(8, '\xc4') + "\xc2\xc4\xc2" + std::string(25, '\xc4') + "\xb4");
+  EXPECT_EQ(rows[3], v + "Baker                    " + v + "555-2222       " + v + "        " + v + "F" + v +
+                         "Carl                     " + v);
+  EXPECT_EQ(rows[5], v + "Smith                    " + v + "555-1234       " + v + "        " + v + "M" + v +
+                         "Ann                      " + v);
+  const std::string empty = v + std::string(25, ' ') + v + std::string(15, ' ') + v + std::string(8, ' ') + v +
+                            " " + v + std::string(25, ' ') + v;
+  for (int row = 6; row < 24; ++row) EXPECT_EQ(rows[static_cast<size_t>(row)], empty) << row + 1;
+  EXPECT_EQ(rows[24], "\xc0" + std::string(25, '\xc4') + "\xc1" + std::string(15, '\xc4') + "\xc1" +
+                          std::string(8, '\xc4') + "\xc1\xc4\xc1" + std::string(25, '\xc4') + "\xd9");
+}
+
+}  // namespace
+}  // namespace jex::inquirygen
