@@ -64,6 +64,15 @@ std::string Read(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The pages with the time of each heading blanked: the interpreter's clock moves on with
+// the statements it runs.
+std::string WithoutTimes(std::string text) {
+  const std::string mark = "Run Date: ";
+  for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+    if (at + mark.size() + 19 <= text.size()) text.replace(at + mark.size() + 11, 8, 8, ' ');
+  return text;
+}
+
 // Runs a program as a process in `dir` (its output to /dev/null) and waits for it; the
 // seconds it took, or -1 when it could not start or failed.
 double RunProcess(const fs::path& dir, std::vector<std::string> args) {
@@ -93,15 +102,6 @@ double BestProcessTime(const fs::path& dir, const std::vector<std::string>& args
     best = best < 0 ? s : std::min(best, s);
   }
   return best;
-}
-
-// The pages with the time of each heading blanked: the interpreter's clock moves on with
-// the statements it runs.
-std::string WithoutTimes(std::string text) {
-  const std::string mark = "Run Date: ";
-  for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
-    if (at + mark.size() + 19 <= text.size()) text.replace(at + mark.size() + 11, 8, 8, ' ');
-  return text;
 }
 
 void Report(const char* name, double basic, double cpp) {

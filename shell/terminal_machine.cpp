@@ -45,7 +45,7 @@ class ShellTerminalMachine : public dos::Machine {
     s.keyboard = std::make_unique<dos::TerminalKeyboard>(session);
     s.clock = std::make_unique<dos::TerminalClock>(session);
     s.speaker = std::make_unique<dos::TerminalSpeaker>(session);
-    s.mailbox = std::make_unique<dos::FileMailbox>(dos::RuntimeDirectory());
+    s.mailbox = std::make_unique<dos::FileMailbox>(dos::RuntimeDirectory(), dos::MailboxFileName(cwd));
     s.launcher = std::make_unique<InProcessLauncher>(options);
     s.printer = std::make_unique<dos::DevicePrinter>(dos::PrinterPath(cwd));
     return s;

@@ -179,17 +179,6 @@ CheckResult CheckFormRecords(long record_count) {
   return Fault(CheckFault::TooFewFormRecords, "The form has too few records");
 }
 
-CheckResult CheckFormFields(const FormFields& fields, DefinitionKind kind) {
-  if (kind == DefinitionKind::Report && !fields.empty()) return {};
-  const FieldHeadingTable widths(fields, HeadingWidthRule::Inquiry);
-  for (long k = 1; k <= widths.count(); ++k) {
-    if (kind == DefinitionKind::Inquiry && !FieldAt(fields, k)->work_variable() &&
-        widths.entry(k).width <= kMaxInquiryWidth)
-      return {};
-  }
-  return Fault(CheckFault::TooFewFormRecords, "The form has no field to list");
-}
-
 std::vector<std::string> PrintFormatNames(std::span<const int> print_fields, std::span<const int> total_fields,
                                           const FormFields& fields) {
   std::vector<std::string> names;
@@ -215,6 +204,17 @@ CheckResult CheckPrintFormats(std::string_view print_list, std::string_view tota
                  "The fields need " + std::to_string(count) + " number formats, 20 at most",
                  static_cast<long>(count));
   return {};
+}
+
+CheckResult CheckFormFields(const FormFields& fields, DefinitionKind kind) {
+  if (kind == DefinitionKind::Report && !fields.empty()) return {};
+  const FieldHeadingTable widths(fields, HeadingWidthRule::Inquiry);
+  for (long k = 1; k <= widths.count(); ++k) {
+    if (kind == DefinitionKind::Inquiry && !FieldAt(fields, k)->work_variable() &&
+        widths.entry(k).width <= kMaxInquiryWidth)
+      return {};
+  }
+  return Fault(CheckFault::TooFewFormRecords, "The form has no field to list");
 }
 
 CheckResult CheckReportDefinition(const ReportDefinitionRecord& record, const FormFields& fields,

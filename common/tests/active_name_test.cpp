@@ -21,7 +21,7 @@ struct WriteCase {
   const char* read_back;
 };
 
-TEST(ActiveName, WriteStoresOneCharacterPerWordAndReadsItBack) {
+TEST(ActiveName, WriteStoresACharacterPerWord) {
   const WriteCase cases[] = {
       {"PHONE", "PHONE", "PHONE"},
       {"ABCDEFGHIJ", "ABCDEFGH", "ABCDEFGH"},  // cut to eight
@@ -48,7 +48,7 @@ TEST(ActiveName, PhoneLeavesWordValuesWithZeroHighBytes) {
   for (int j = 0; j < 8; ++j) EXPECT_EQ(w[2 * j] | (w[2 * j + 1] << 8), expected[j]) << "word " << j + 1;
 }
 
-TEST(ActiveName, ReadSkipsZeroWordsAndWordsThatAreNoCharacter) {
+TEST(ActiveName, ReadSkipsZeroAndNonCharacterWords) {
   struct Case {
     Words words;
     const char* name;

@@ -52,7 +52,7 @@ TEST(UnexpectedError, ShowsTextsThenEndsOrStarts) {
   }
 }
 
-TEST(UnexpectedError, WaitsForEnterAndClearsOnlyAScrollWindow) {
+TEST(UnexpectedError, WaitsAndClearsScrollWindow) {
   Harness h("abc{Bksp}{Left}{Enter}");
   h.m().screen.locate(3, 1);
   h.m().screen.print("title row");
@@ -64,7 +64,7 @@ TEST(UnexpectedError, WaitsForEnterAndClearsOnlyAScrollWindow) {
   EXPECT_TRUE(h.m().keyboard.exhausted());
 }
 
-TEST(RunWithErrorTrap, TrapGetsTheProgramDirectoryOfThatMoment) {
+TEST(RunWithErrorTrap, TrapGetsTheProgramDirectory) {
   Harness h("{Enter}");
   std::string program_dir = "C:\\OLD\\";
   try {

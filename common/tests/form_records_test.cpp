@@ -53,7 +53,7 @@ TEST(FormHeaderRecordTest, CutsLongValuesAndRoundTrips) {
   EXPECT_EQ(FormHeaderRecord::FromBytes(raw).ToBytes(), raw);
 }
 
-TEST(FormHeaderRecordTest, DeletedFlagIsTheByteBeforeTheLast) {
+TEST(FormHeaderRecordTest, DeletedFlagIsNextToLast) {
   FormRecordBytes b = PhoneHeader().ToBytes();
   b[117] = 'D';
   FormHeaderRecord h = FormHeaderRecord::FromBytes(b);
@@ -138,7 +138,7 @@ TEST(FieldDefinitionRecordTest, WritesEachFieldAtItsOffset) {
   EXPECT_EQ(b[118], ' ');
 }
 
-TEST(FieldDefinitionRecordTest, IntegersAreSignedLittleEndian) {
+TEST(FieldDefinitionRecordTest, SignedLittleEndian) {
   FieldDefinitionRecord f = PhoneField();
   f.row = -2;
   f.column = 0x1234;

@@ -81,7 +81,7 @@ TEST(ShowMessage, CentresAndCutsLongMessages) {
   EXPECT_EQ(h.text(25), std::string(78, 'a') + "  ");
 }
 
-TEST(ShowMessage, AnExtendedKeyComesBackAsItsTwoCharacterCode) {
+TEST(ShowMessage, ExtendedKeyComesBack) {
   Harness h("{Down}");
   EXPECT_EQ(jex::ShowMessage(h.m(), "Press any key", MessageMode::Tone), std::string("\0P", 2));
 }

@@ -40,7 +40,7 @@ TEST(DefinitionIndex, AFixedTableIndexesNoMoreThanItsSlots) {
   EXPECT_TRUE(index.overflowed());
 }
 
-TEST(DefinitionIndex, KeySearchIsLinearAndAMissGivesCountPlus1) {
+TEST(DefinitionIndex, KeySearchMissGivesCountPlus1) {
   RecordFixture f({Record("  30"), Record("  10"), Record("  10")});
   const jex::DefinitionIndex index = jex::BuildDefinitionIndex(f.m(), f.file, jex::kFixedDefinitionIndex);
   const std::pair<std::string, int> cases[] = {

@@ -67,7 +67,7 @@ TEST(SaveRecord, OtherModesRewriteTheRecordOfTheSlot) {
   }
 }
 
-TEST(SaveRecord, RewritingAtAPositionOutsideTheTableIsAnError) {
+TEST(SaveRecord, RewriteOutsideTheTableFails) {
   RecordFixture f({Record("  10")});
   jex::DefinitionIndex index = jex::BuildDefinitionIndex(f.m(), f.file, jex::kFixedDefinitionIndex);
   std::string abort;

@@ -78,7 +78,7 @@ TEST(StepRecord, BothEndsShowTheirMessageAndLeavePosition0) {
   }
 }
 
-TEST(StepRecord, AfterTheEndOfFileTheNextForwardStepReadsSlot1) {
+TEST(StepRecord, AfterTheEndNextReadsSlot1) {
   Stepper s({Record("  10"), Record("  20")}, "k");
   s.position = 2;
   EXPECT_EQ(s.step('F'), "A");
@@ -107,7 +107,7 @@ TEST(StepRecord, ADeletedRecordIsOfferedForRestore) {
   }
 }
 
-TEST(StepRecord, TheRestoreQuestionStandsOnRow25WhileItWaits) {
+TEST(StepRecord, RestoreQuestionOnRow25) {
   Stepper s({Record("  10", "", 'D')});
   EXPECT_THROW(s.step('F'), dos::KeysExhausted);
   EXPECT_EQ(basic::RTrim(s.f.h().text(25)), "          This record has been deleted - Do you wish to restore y/N");

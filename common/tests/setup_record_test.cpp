@@ -112,7 +112,7 @@ TEST(SetupRecordTest, SettingsRecordIsKnownByItsKey) {
   }
 }
 
-TEST(SetupRecordTest, ProgramDirectoryLosesTrailingBlanksOnly) {
+TEST(SetupRecordTest, ProgramDirLosesTrailingBlanks) {
   const struct {
     std::string field, dir;
   } cases[] = {{"", ""},
@@ -128,7 +128,7 @@ TEST(SetupRecordTest, ProgramDirectoryLosesTrailingBlanksOnly) {
   }
 }
 
-TEST(SuiteProgramDirectoryTest, RecordedElseRunningDirectory) {
+TEST(SuiteProgramDirectoryTest, RecordedElseRunning) {
   EXPECT_EQ(SuiteProgramDirectory("C:\\JEX", "/opt/jexforge"), "C:\\JEX");
   EXPECT_EQ(SuiteProgramDirectory("", "/opt/jexforge"), "/opt/jexforge/");
   EXPECT_EQ(SuiteProgramDirectory("", "/opt/jexforge/"), "/opt/jexforge/");

@@ -76,7 +76,7 @@ class RefusedNameTest : public testing::TestWithParam<RefusedCase> {};
 
 // A name that cannot make file names is refused with the tone and a message; the field is
 // edited again and nothing is written to the mailbox until a good name is given.
-TEST_P(RefusedNameTest, RefusesAndAsksAgain) {
+TEST_P(RefusedNameTest, Refused) {
   Chain chain;
   chain.WriteSettings();
   chain.Run(RunJex0, "{Esc}" + GetParam().typed + "{Enter}", "PHONE");
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"Skeleton", "MAINT", "MAINT is reserved"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
-TEST(SelectionSettingsTest, WithoutSettingsTheSuiteDirServes) {
+TEST(SelectionSettingsTest, WithoutSettingsSuiteDir) {
   Chain chain;
   chain.Run(RunJex0, "{Enter}", "PHONE");
   ASSERT_EQ(chain.starts().size(), 1u);

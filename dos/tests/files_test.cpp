@@ -209,7 +209,7 @@ TEST_F(FilesTest, OpenErrorsAndNumbers) {
 }  // namespace
 
 // A program run from this one gets file numbers of its own; the caller's come back.
-TEST(FilesSetAside, ChildHasItsOwnNumbersAndTheCallersComeBack) {
+TEST(FilesSetAside, ChildHasItsOwnNumbers) {
   TempDir t;
   dos::FileSystem fs{t.path()};
   dos::FileTable files{fs};

@@ -91,7 +91,7 @@ TEST(Runner, UnknownProgramAndTheLimit) {
 
 // A program handed over to finds the screen the last one left, with its own text window,
 // colour and cursor: a band set by the last program does not narrow its CLS.
-TEST(Runner, HandedOverProgramGetsTheScreenButNotItsSettings) {
+TEST(Runner, NextProgramGetsTheScreenOnly) {
   TempDir t;
   HeadlessMachine m = Make(t);
   auto first = [](Machine& mm) {

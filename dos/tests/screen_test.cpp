@@ -105,7 +105,7 @@ TEST(ScreenScroll, OnlyTheWindowMoves) {
   }
 }
 
-TEST(ScreenScroll, RowsBelowTheWindowStepDownWithoutScrolling) {
+TEST(ScreenScroll, RowsBelowTheWindowStepDown) {
   Screen s;
   Letter(s);
   s.view_print(6, 22);

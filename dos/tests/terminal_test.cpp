@@ -173,6 +173,49 @@ TEST(Terminal, RefusesATerminalThatCannotPlaceTheCursor) {
   ASSERT_TRUE(t.wait_for("\nicanon")) << t.pane();
 }
 
+// A mailbox directory that another user owns is not used: the program says so and ends
+// before it takes the terminal.
+TEST(Terminal, RefusesAMailboxDirectoryOfAnotherUser) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  std::string tmpl = (std::filesystem::temp_directory_path() / "jexrun-XXXXXX").string();
+  const std::filesystem::path run = mkdtemp(tmpl.data());
+  const std::filesystem::path box = run / "jexforge";
+  std::filesystem::create_directory(box);
+  std::filesystem::permissions(box, std::filesystem::perms::owner_all);
+  if (chown(box.c_str(), getuid() + 4242, getgid()) != 0) {
+    std::filesystem::remove_all(run);
+    GTEST_SKIP() << "cannot give a directory to another user here";
+  }
+  {
+    Tmux t(80, 25, "XDG_RUNTIME_DIR=" + run.string() + " " + kProbe);
+    ASSERT_TRUE(t.wait_for("EXIT=1")) << t.pane();
+    std::string text = t.pane();  // the message wraps at column 80
+    std::erase(text, '\n');
+    EXPECT_NE(text.find("The mailbox directory " + box.string() + " belongs to another user."), std::string::npos)
+        << t.pane();
+    EXPECT_FALSE(t.alternate_screen());
+  }
+  std::filesystem::remove_all(run);
+}
+
+// JEXFORGE_HANDOVER names the screen a program hands to the next, which then deletes it:
+// a file it names outside the suite's runtime directory is neither read nor deleted.
+TEST(Terminal, AHandOverVariableCannotDeleteOtherFiles) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  std::string tmpl = (std::filesystem::temp_directory_path() / "jexkeep-XXXXXX").string();
+  const std::filesystem::path dir = mkdtemp(tmpl.data());
+  const std::filesystem::path precious = dir / "screen-1";
+  std::ofstream(precious) << "precious";
+  {
+    Tmux t(80, 25, "JEXFORGE_HANDOVER=" + precious.string() + " " + kProbe);
+    ASSERT_TRUE(t.wait_for("probe")) << t.pane();
+    t.keys("q");
+    ASSERT_TRUE(t.wait_for("EXIT=0")) << t.pane();
+  }
+  EXPECT_TRUE(std::filesystem::exists(precious));
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Terminal, GivesTheTerminalBackOnSignals) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
   for (const char* sig : {"TERM", "HUP", "INT"}) {

@@ -38,7 +38,7 @@ TEST(FindFileTest, EachMatchingFileOnceInNameOrder) {
   EXPECT_EQ(services.FindFile("*.USE"), "alpha.use");
 }
 
-TEST(FindFileTest, NameWithoutExtensionAndNamesDosCannotHold) {
+TEST(FindFileTest, NoExtensionAndNonDosNames) {
   TempDir dir;
   dir.Write("README", "r");
   dir.Write("averylongname.use", "x");

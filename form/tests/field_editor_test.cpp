@@ -78,7 +78,7 @@ TEST_F(FieldEditorTest, NamePromptRefusesTheSuitesNames) {
 }
 
 // A name from the mailbox that fails the check is asked for again instead of being taken.
-TEST_F(FieldEditorTest, MailboxNameThatFailsTheCheckIsAskedFor) {
+TEST_F(FieldEditorTest, BadMailboxNameIsAskedFor) {
   Run("", "PRINTER");
   EXPECT_FALSE(chain.dir.Exists("PRINTER.USE"));
   EXPECT_NE(chain.Row(7).find("Enter Data Base Name"), std::string::npos) << chain.Row(7);
@@ -116,7 +116,7 @@ TEST_F(FieldEditorTest, AutoShowsThePromptNumber) {
   }
 }
 
-TEST_F(FieldEditorTest, AutoSequencingNumbersAndPlacesThePrompts) {
+TEST_F(FieldEditorTest, AutoNumbersAndPlacesPrompts) {
   WriteForm({});
   Run("AUTO{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}");
   FieldDefinitionRecord f = RecordOf(Form(), 3);
@@ -369,8 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LetterCase{"Back", "20{Enter}B", "  10", "JEX Help - <>"},
                     LetterCase{"NextFromThePromptField", "n{Enter}n", "  20", "JEX Help - <>"},
                     LetterCase{"NextAtTheEnd", "30{Enter}n{Enter}", "    ", "JEX Help - 01"},
-                    LetterCase{"NineAfterUpInPromptField", "10{Up}9{Enter}", "  10", "JEX Help - <>"},
-                    LetterCase{"NineAfterDownInPromptField", "10{Down}9{Enter}", "  10", "JEX Help - <>"}),
+                    LetterCase{"NineAfterUpInPrompt", "10{Up}9{Enter}", "  10", "JEX Help - <>"},
+                    LetterCase{"NineAfterDownInPrompt", "10{Down}9{Enter}", "  10", "JEX Help - <>"}),
     [](const ::testing::TestParamInfo<LetterCase>& info) { return info.param.name; });
 
 TEST_F(FieldEditorTest, CommandLineFieldNumbers) {
@@ -405,7 +405,7 @@ TEST_F(FieldEditorTest, ZeroRowDropsAOneFieldChange) {
   EXPECT_EQ(Help(), "\xDA\xC4\xC4[JEX Help - 01]");
 }
 
-TEST_F(FieldEditorTest, PageDownRepeatsTheFieldOnTheNextRecord) {
+TEST_F(FieldEditorTest, PageDownRepeatsTheField) {
   WriteForm({Field("  10", "a"), Field("  20", "b")});
   Run("10{Enter}5{Enter}{Esc}First{PgDn}");
   EXPECT_EQ(basic::RTrim(RecordOf(Form(), 3).prompt), "First");
@@ -426,7 +426,7 @@ TEST_F(FieldEditorTest, ArrowsStopAtFieldsTwoAndEleven) {
   EXPECT_EQ(down.machine->row_text(18).substr(5, 18), "\xDA\xC4\xC4[JEX Help - 11]");
 }
 
-TEST_F(FieldEditorTest, ArrowsPassOverTheDecimalsOfALettersField) {
+TEST_F(FieldEditorTest, ArrowsSkipALettersFieldsDecimals) {
   WriteForm({Field("  10", "a")});
   Run("10{Enter}8{Enter}{Down}");
   EXPECT_EQ(Help(), "\xDA\xC4\xC4[JEX Help - 10]");

@@ -50,7 +50,7 @@ class HeaderEditorTest : public ::testing::Test {
   Chain chain;
 };
 
-TEST_F(HeaderEditorTest, NewDataBaseShowsItsMessageAndDefaults) {
+TEST_F(HeaderEditorTest, NewDataBaseMessageAndDefaults) {
   Run("");
   EXPECT_EQ(chain.tones(), 1);
   EXPECT_EQ(chain.Row(25).substr(9), "New DataBase! Accept or change data or <Esc/Enter> to abort");
@@ -139,14 +139,14 @@ TEST_P(HeaderCommandTest, Acts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, HeaderCommandTest,
-    testing::Values(CommandCase{"EnterStartsFieldDefinitions", "{Enter}", "JEX2", ""},
+    testing::Values(CommandCase{"EnterStartsJex2", "{Enter}", "JEX2", ""},
                     CommandCase{"RightArrow", "{Right}", "JEX2", ""},
                     CommandCase{"LeftArrow", "{Left}", "JEX0", ""},
                     CommandCase{"Quit", "q", "JEXM", ""},
                     CommandCase{"FieldSeven", "7{Enter}", "", "JEX Help - 07"},
                     CommandCase{"FieldZeroSeven", "07{Enter}", "", "JEX Help - 07"},
                     CommandCase{"TenRedraws", "10{Enter}", "", "JEX Help - <>"},
-                    CommandCase{"OtherExtendedKeyDropsTheText", "7{PgDn}{Enter}", "JEX2", ""},
+                    CommandCase{"OtherKeyDropsTheText", "7{PgDn}{Enter}", "JEX2", ""},
                     CommandCase{"AllFields", "a", "", "JEX Help - 01"},
                     CommandCase{"EditUpInFieldTwo", "2{Enter}{Up}", "", "JEX Help - 01"}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
@@ -185,7 +185,7 @@ TEST_F(HeaderEditorTest, ArrowsStopAtTheFirstAndLastField) {
   EXPECT_EQ(up.tones(), 0);
 }
 
-TEST_F(HeaderEditorTest, PageDownSavesAndReturnsToTheCommandLine) {
+TEST_F(HeaderEditorTest, PageDownSavesToCommandLine) {
   chain.dir.Write("PHONE.USE", PhoneForm());
   Run("a{Tab}{Right}{Esc}NEWPROG{PgDn}");
   EXPECT_EQ(basic::RTrim(HeaderOf(Form()).program_name), "NEWPROG");
@@ -235,7 +235,7 @@ TEST_P(HeaderRestoreTest, Restore) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, HeaderRestoreTest,
     testing::Values(RestoreCase{"Yes", "y", "", true, 1}, RestoreCase{"NoThenYes", "nnY", "", true, 1},
-                    RestoreCase{"StaleAnswersStillWait", "12", "", false, 1},
+                    RestoreCase{"StaleAnswersWait", "12", "", false, 1},
                     RestoreCase{"LeftArrow", "n{Left}", "JEX0", false, 1},
                     RestoreCase{"Quit", "Q", "JEXM", false, 1},
                     RestoreCase{"RestoredThenEnter", "Y{Enter}", "JEX2", true, 1}),

@@ -95,7 +95,7 @@ class FirstCopy {
   int status_ = -1;
 };
 
-TEST(TwoCopies, TheSecondFieldEditorIsTurnedAwayAndNothingIsLost) {
+TEST(TwoCopies, SecondEditorIsTurnedAway) {
   Chain second;
   second.WriteSettings();
   second.dir.Write("PHONE.USE", HeaderAndStamp());

@@ -63,7 +63,7 @@ TEST(SourceHeader, BlankTitlesLeaveTheFrameLines) {
   EXPECT_EQ(lines[3], "'                 CREATED BY JEX                 '");
 }
 
-TEST(SourceHeader, CentredTitlesStandWhereTheirLengthPutsThem) {
+TEST(SourceHeader, CentredTitles) {
   struct Case {
     std::string title;
     size_t column;  // 1-based column of the title's first character

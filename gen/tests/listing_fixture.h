@@ -135,14 +135,16 @@ class ListingBase {
   }
 
   // Plays `program` (or the command) with the keys; the mailbox holds PHONE.
-  tools::PlayResult Play(const std::string& program, const std::string& keys, const std::string& command = "") {
+  tools::PlayResult Play(const std::string& program, const std::string& keys, const std::string& command = "",
+                         int max_programs = 0) {
     tools::PlayOptions options;
     options.dir = dir.path();
     options.program = program;
     if (!command.empty()) options.command = command;
     options.keys = keys;
     options.mailbox = "PHONE";
-    options.max_programs = 8;
+    // The generator alone: its hand-over to the editor ends the play, so its last screen stays.
+    options.max_programs = max_programs > 0 ? max_programs : command.empty() ? 1 : 8;
     return tools::Play(options);
   }
 

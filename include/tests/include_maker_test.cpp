@@ -87,7 +87,7 @@ class MatchTest : public testing::TestWithParam<MatchCase> {};
 // A name found in any definition file (a deleted record too) gets its include file from
 // the template and the QuickBASIC editor on it; a name that matches nothing shows the box
 // and is asked again, and nothing is written.
-TEST_P(MatchTest, MakesAndEditsTheIncludeFileOfAProgram) {
+TEST_P(MatchTest, MakesAndEdits) {
   const MatchCase& c = GetParam();
   MakerRun run;
   run.WriteDefinitions();
@@ -168,7 +168,7 @@ TEST(IncludeMaker, TheEditorCommandFollowsTheSettings) {
 
 // The form generator merges <db>.INC: whichever of the form program's two names is typed,
 // that is the file made, and a header program name other than the data base name is said.
-TEST(IncludeMaker, TheFormProgramsRoutinesGoToTheDataBaseIncludeFile) {
+TEST(IncludeMaker, FormRoutinesGoToTheDataBaseIncludeFile) {
   for (const std::string typed : {"PHBOOK", "PHONE"}) {
     MakerRun run;
     run.header.program_name = "PHBOOK";

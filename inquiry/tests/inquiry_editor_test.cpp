@@ -54,7 +54,7 @@ class InquiryEditorTest : public ::testing::Test {
   DefinitionsChain chain;
 };
 
-TEST_F(InquiryEditorTest, ANewInquiryIsWrittenWithItsUneditedBytesBlank) {
+TEST_F(InquiryEditorTest, NewInquiryHasBlankBytes) {
   Run("1{Enter}{Enter}Stock{Enter}{Enter}1{Enter}");
   InquiryDefinitionRecord expected;
   expected.key = "   1";
@@ -68,7 +68,7 @@ TEST_F(InquiryEditorTest, ANewInquiryIsWrittenWithItsUneditedBytesBlank) {
   EXPECT_EQ(chain.Text(24, 13, 10), " FIELD #, ");
 }
 
-TEST_F(InquiryEditorTest, ARewrittenInquiryKeepsTheBytesItDoesNotEdit) {
+TEST_F(InquiryEditorTest, RewriteKeepsOtherBytes) {
   std::string stored = Bytes(Inquiry("1", "SALESi1"));
   stored[12] = 'Y';
   for (size_t i = 113; i <= 212; ++i) stored[i] = static_cast<char>('a' + i % 26);
@@ -119,7 +119,7 @@ TEST_F(InquiryEditorTest, TheNameFollowsTheReportEditorsRule) {
   EXPECT_EQ(chain.Text(8, 16, 7), "SALESi3");
 }
 
-TEST_F(InquiryEditorTest, BothListsHoldOnlyDefinedFieldNumbers) {
+TEST_F(InquiryEditorTest, ListsHoldDefinedFieldsOnly) {
   WriteInquiries({Inquiry("1", "q1")});
   struct Case {
     const char* keys;
@@ -141,7 +141,7 @@ TEST_F(InquiryEditorTest, BothListsHoldOnlyDefinedFieldNumbers) {
   }
 }
 
-TEST_F(InquiryEditorTest, TheWidthSummaryAndTheSeventyNineColumnLimit) {
+TEST_F(InquiryEditorTest, WidthSummaryAnd79Columns) {
   WriteWideForm();
   WriteInquiries({Inquiry("1", "q1", "1")});
   Run("1{Enter}4{Enter}{Esc}1,2");
@@ -162,7 +162,7 @@ TEST_F(InquiryEditorTest, TheWidthSummaryAndTheSeventyNineColumnLimit) {
   EXPECT_EQ(chain.Text(10, 16, 4), "1,2 ");
 }
 
-TEST_F(InquiryEditorTest, TheSortListKeepsTheHelpLineOnRowTwentyOne) {
+TEST_F(InquiryEditorTest, SortListKeepsHelpLine21) {
   WriteInquiries({Inquiry("1", "q1")});
   Run("1{Enter}5{Enter}1,99999");
   EXPECT_EQ(chain.Text(21, 45, 28), "Press <F1> or <F2> for help.");
@@ -171,7 +171,7 @@ TEST_F(InquiryEditorTest, TheSortListKeepsTheHelpLineOnRowTwentyOne) {
   EXPECT_EQ(chain.Text(12, 5, 19), " \xDA\xC4\xC4[ All Fields  ]");  // the box on rows 12-16
 }
 
-TEST_F(InquiryEditorTest, ThePreviewShowsOneGridLineAndTheRulerOverItsColumns) {
+TEST_F(InquiryEditorTest, PreviewShowsGridLineAndRuler) {
   InquiryDefinitionRecord q = Inquiry("1", "q1", "1,2");
   q.wide_line_flag = "Y";
   WriteInquiries({q});

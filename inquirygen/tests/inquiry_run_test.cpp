@@ -187,6 +187,17 @@ TEST_F(InquiryRun, AGridWiderThanTheScreenIsRefused) {
   EXPECT_NE(result.screen_text.find("positions, 79 at most"), std::string::npos);
 }
 
+TEST_F(InquiryRun, FromTheEditorAndBack) {
+  inquiries = {Inquiry("1", "INQA")};
+  People(3);
+  WriteFiles();
+  // JEX7 "MAKE"; JEX6's warning box and Right arrow; the new inquiry's listing, its start
+  // screen and Esc; and JEX7 again.
+  const tools::PlayResult result = Play("JEX7", "MAKE{Enter}{Enter}{Right}{Enter}{Enter}{Esc}", "", 4);
+  EXPECT_EQ(Trace(result), (std::vector<std::string>{"JEX6", "shell INQA.BAT", "JEX7"}));
+  EXPECT_TRUE(Exists("INQA.Q&Z"));
+}
+
 TEST_F(InquiryRun, MakeRunAndBackToTheEditor) {
   for (const bool compile : {false, true}) {
     SCOPED_TRACE(compile ? "compile" : "interpret");

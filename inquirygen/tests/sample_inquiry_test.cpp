@@ -64,5 +64,34 @@ TEST_F(SampleInquiry, ShowsTheGridOfTheLiveRecords) {
                           std::string(8, '\xc4') + "\xc1\xc4\xc1" + std::string(25, '\xc4') + "\xd9");
 }
 
+TEST_F(SampleInquiry, NumericColumnsLineUpWithTheirBorders) {
+  // The amount (7 and 2 decimals: 11 wide) and a whole number of 4 (5 wide, not in the
+  // data file, so only the source is checked for it).
+  inquiries = {Inquiry("1", "PHBKI1", "2,8")};
+  WriteFiles();
+  Play("JEX6", "{Enter}{Enter}");
+  const std::string source = Read("PHBKI1.Q&Z");
+  EXPECT_NE(source.find("PRINT CHR$(179); USING f7.2$; phone.amount;"), std::string::npos);
+  const tools::PlayResult run = Play("", "{Enter}", "QBASIC /RUN PHBKI1.Q&Z");
+  const std::vector<std::string> rows = Rows(run);
+  for (const int row : {2, 3, 4, 5, 6, 24, 25}) {
+    const std::string& r = rows[static_cast<size_t>(row - 1)];
+    for (const size_t col : {0u, 26u, 79u}) {
+      const unsigned char c = static_cast<unsigned char>(r[col]);
+      EXPECT_TRUE(c == 179 || c == 194 || c == 193 || c == 195 || c == 180 || c == 192 || c == 217 ||
+                  (row == 2 && col != 0 && col != 79))
+          << "row " << row << " column " << col + 1 << ": " << int(c);
+    }
+  }
+  EXPECT_EQ(rows[3].substr(27, 11), "     100.00");
+  EXPECT_EQ(rows[4].substr(27, 11), "      -3.00");
+
+  fields.push_back(gen::listing_test::Field(90, "count", "N", "4 ", "0 ", "Count"));
+  inquiries = {Inquiry("1", "PHBKI1", "2,9")};
+  WriteFiles();
+  Play("JEX6", "{Enter}{Enter}");
+  EXPECT_NE(Read("PHBKI1.Q&Z").find("PRINT CHR$(179); STRING$(5, \" \");"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace jex::inquirygen

@@ -53,7 +53,7 @@ class ReportEditorTest : public ::testing::Test {
   DefinitionsChain chain;
 };
 
-TEST_F(ReportEditorTest, ANewReportIsTypedFieldByFieldAndAppended) {
+TEST_F(ReportEditorTest, NewReportIsAppended) {
   Run(kNewReport);
   ASSERT_EQ(chain.Records("SALES.US1"), 1u);
   ReportDefinitionRecord expected;
@@ -71,13 +71,13 @@ TEST_F(ReportEditorTest, ANewReportIsTypedFieldByFieldAndAppended) {
   EXPECT_EQ(chain.tones(), 0);
 }
 
-TEST_F(ReportEditorTest, ANewReportAbandonedWithABlankNameLeavesTheFileAlone) {
+TEST_F(ReportEditorTest, AbandonedReportWritesNothing) {
   Run("1{Enter}{Esc}{Enter}");
   EXPECT_EQ(chain.dir.Read("SALES.US1"), "");
   EXPECT_NE(chain.Row(25).find("Enter Field Number"), std::string::npos);
 }
 
-TEST_F(ReportEditorTest, AFoundReportGoesToTheCommandLineAndOneFieldIsChanged) {
+TEST_F(ReportEditorTest, FoundReportChangesOneField) {
   WriteReports({Report("1", "SALESp1")});
   Run("1{Enter}3{Enter}New title{Enter}");
   const ReportDefinitionRecord r = Stored(1);
@@ -87,7 +87,7 @@ TEST_F(ReportEditorTest, AFoundReportGoesToTheCommandLineAndOneFieldIsChanged) {
   EXPECT_EQ(chain.Text(9, 16, 9), "New title");
 }
 
-TEST_F(ReportEditorTest, DeleteAsksNothingAndTheDeletedReportCanBeRestored) {
+TEST_F(ReportEditorTest, DeleteAndRestore) {
   WriteReports({Report("1", "SALESp1")});
   Run("1{Enter}D");
   EXPECT_TRUE(Stored(1).deleted());
@@ -100,14 +100,14 @@ TEST_F(ReportEditorTest, DeleteAsksNothingAndTheDeletedReportCanBeRestored) {
   EXPECT_NE(chain.Row(25).find("Enter Field Number"), std::string::npos);  // back at the prompt
 }
 
-TEST_F(ReportEditorTest, PgDnInAFieldSavesAndRepeatsTheRememberedCommandOnTheNextReport) {
+TEST_F(ReportEditorTest, PgDnRepeatsTheCommand) {
   WriteReports({Report("1", "r1"), Report("2", "r2")});
   Run("1{Enter}7{Enter}2{PgDn}1{Enter}");
   EXPECT_EQ(jex::definitions::TrimRight(Stored(1).sort_list), "2");
   EXPECT_EQ(jex::definitions::TrimRight(Stored(2).sort_list), "1");
 }
 
-TEST_F(ReportEditorTest, CommandLineStepsWithPgUpPgDnAndTheLetters) {
+TEST_F(ReportEditorTest, CommandLineSteps) {
   WriteReports({Report("1", "r1"), Report("2", "r2"), Report("3", "r3")});
   Run("{PgUp}");
   EXPECT_EQ(chain.Text(8, 16, 2), "r3");
@@ -121,7 +121,7 @@ TEST_F(ReportEditorTest, CommandLineStepsWithPgUpPgDnAndTheLetters) {
   EXPECT_EQ(chain.Text(8, 16, 2), "r1");
 }
 
-TEST_F(ReportEditorTest, TheKeyCannotBeChangedAndTwoDigitsAreNoFieldNumber) {
+TEST_F(ReportEditorTest, KeyCannotBeChanged) {
   WriteReports({Report("1", "r1")});
   Run("1{Enter}1{Enter}");
   EXPECT_EQ(chain.tones(), 1);
@@ -148,7 +148,7 @@ struct HandOverCase {
 
 class ReportHandOverTest : public ReportEditorTest, public ::testing::WithParamInterface<HandOverCase> {};
 
-TEST_P(ReportHandOverTest, StartsTheProgramWithTheMailboxWritten) {
+TEST_P(ReportHandOverTest, Starts) {
   WriteReports({Report("1", "r1")});
   Run(GetParam().keys);
   EXPECT_EQ(chain.starts(), std::vector<std::string>{kJex + GetParam().program});
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReportHandOverTest,
                                            HandOverCase{"LeftAtTheCommandLine", "1{Enter}{Left}", "JEXM"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ReportEditorTest, AFormOfFewerThanFourRecordsOrNoneReturnsToTheMenu) {
+TEST_F(ReportEditorTest, SmallFormReturnsToTheMenu) {
   chain.WriteForm({jex_test::FormField(10, "L", "5 ", "  ", "A")});
   Run("x");
   EXPECT_EQ(chain.tones(), 1);
@@ -179,7 +179,7 @@ TEST_F(ReportEditorTest, AFormOfFewerThanFourRecordsOrNoneReturnsToTheMenu) {
   EXPECT_EQ(chain.Mailbox(), "NEW");
 }
 
-TEST_F(ReportEditorTest, AFullFileKeepsItsReportsEditableAndTakesNoNewOne) {
+TEST_F(ReportEditorTest, FullFileTakesNoNewReport) {
   std::vector<ReportDefinitionRecord> reports;
   for (int k = 1; k <= 101; ++k) reports.push_back(Report(std::to_string(k), "r" + std::to_string(k)));
   WriteReports(reports);
@@ -217,7 +217,7 @@ TEST_F(ReportEditorTest, ProgramNamesThatWouldClashAreRefused) {
   EXPECT_EQ(chain.tones(), 0);
 }
 
-TEST_F(ReportEditorTest, AListThatFailsIsRefusedAndEditedAgain) {
+TEST_F(ReportEditorTest, FailingListIsEditedAgain) {
   WriteReports({Report("1", "r1")});
   struct Case {
     const char* keys;
@@ -246,7 +246,7 @@ TEST_F(ReportEditorTest, AListThatFailsIsRefusedAndEditedAgain) {
   EXPECT_EQ(jex::definitions::TrimRight(Stored(1).print_list), ",1,2?3;4,");
 }
 
-TEST_F(ReportEditorTest, TheMarginIsZeroToNinetyNineAndAStoredNegativeShowsAsZero) {
+TEST_F(ReportEditorTest, MarginIsZeroTo99) {
   ReportDefinitionRecord r = Report("1", "r1");
   r.margin = -5;
   WriteReports({r});
@@ -259,7 +259,7 @@ TEST_F(ReportEditorTest, TheMarginIsZeroToNinetyNineAndAStoredNegativeShowsAsZer
   EXPECT_EQ(Stored(1).margin, 42);
 }
 
-TEST_F(ReportEditorTest, AReportFileAnotherProgramHoldsIsNotWritten) {
+TEST_F(ReportEditorTest, HeldFileIsNotWritten) {
   WriteReports({Report("1", "r1")});
   dos::HeadlessConfig config;
   config.cwd = chain.dir.path();

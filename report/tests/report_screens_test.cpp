@@ -34,7 +34,7 @@ class ReportScreensTest : public ::testing::Test {
   DefinitionsChain chain;
 };
 
-TEST_F(ReportScreensTest, TheSummaryShowsHeadingsLastColumnAndSpacing) {
+TEST_F(ReportScreensTest, SummaryShowsHeadings) {
   WriteReport("N", "1,2,3", "3");
   chain.Run(RunJex4, "1{Enter}6{Enter}");
   EXPECT_EQ(chain.Text(19, 7, 14), "Customer Qty U");
@@ -48,7 +48,7 @@ TEST_F(ReportScreensTest, TheSummaryShowsHeadingsLastColumnAndSpacing) {
   EXPECT_EQ(chain.Text(7, 7, 46), "1-Customer Name, 2-Qty, 3-Unit Price, 4-Work  ");
 }
 
-TEST_F(ReportScreensTest, TheSummaryFollowsTheTypingAndSaturatesHugeNumbers) {
+TEST_F(ReportScreensTest, SummaryFollowsTheTyping) {
   WriteReport("N", "1,2,3", "3");
   chain.Run(RunJex4, "1{Enter}6{Enter}{End},99999");
   EXPECT_EQ(chain.Text(19, 26, 12), "Not         ");
@@ -57,7 +57,7 @@ TEST_F(ReportScreensTest, TheSummaryFollowsTheTypingAndSaturatesHugeNumbers) {
   EXPECT_EQ(chain.Text(21, 7, 66), std::string(66, ' '));
 }
 
-TEST_F(ReportScreensTest, OutsideFieldSixTheSummaryShowsThisReportsStoredLayout) {
+TEST_F(ReportScreensTest, SummaryShowsStoredLayout) {
   WriteReport("N", "1,2,3", "3");
   chain.Run(RunJex4, "1{Enter}7{Enter}");
   EXPECT_EQ(chain.Text(21, 7, 11), "Last Col: 4");
@@ -77,7 +77,7 @@ TEST_F(ReportScreensTest, WideLinesAndTheWarningPastTheLine) {
   EXPECT_EQ(chain.tones(), 0);
 }
 
-TEST_F(ReportScreensTest, LabelStyleShowsTheLabelCodesAndReadsTheLeadingNumber) {
+TEST_F(ReportScreensTest, LabelStyleShowsLabelCodes) {
   WriteReport("L", "1?2,3", "");
   chain.Run(RunJex4, "1{Enter}6{Enter}");
   EXPECT_NE(chain.Row(18).find("Special codes for labels"), std::string::npos);
@@ -120,7 +120,7 @@ TEST_F(ReportScreensTest, APreviewOfNoLayoutDrawsNothing) {
   }
 }
 
-TEST_F(ReportScreensTest, TheNamePromptListsTheFormFilesThatDirFinds) {
+TEST_F(ReportScreensTest, NamePromptListsFormFiles) {
   chain.shell = [](dos::Machine& m, const std::string& command) { return jex::RunCommand(m, command); };
   chain.dir.WriteAt("A.USE", "x", 1995, 7, 1, 9, 30);
   chain.dir.WriteAt("USER.DAT", "x", 1995, 7, 1, 9, 30);  // holds "USE", but no form
@@ -134,7 +134,7 @@ TEST_F(ReportScreensTest, TheNamePromptListsTheFormFilesThatDirFinds) {
   EXPECT_EQ(chain.Text(7, 24, 23), " Enter Data Base Name? ");
 }
 
-TEST_F(ReportScreensTest, TheNamePromptTakesANameThroughTheNameCheck) {
+TEST_F(ReportScreensTest, NamePromptChecksTheName) {
   chain.Run(RunJex4, "nul{Enter}xSALES{Enter}", "");
   EXPECT_EQ(chain.tones(), 1);
   EXPECT_EQ(chain.Mailbox(), "SALES");

@@ -32,6 +32,23 @@ TEST_F(ReportChain, MakeRunAndBackToTheEditor) {
   }
 }
 
+TEST_F(ReportChain, FromTheEditorAndBack) {
+  for (const bool compile : {false, true}) {
+    SCOPED_TRACE(compile ? "compile" : "interpret");
+    settings.quickbasic_dir = compile ? "C:\\QB45\\" : "";
+    reports = {gen::listing_test::Report("1", "PHBKR1", "2,1", "2")};
+    people = gen::listing_test::PhoneBook();
+    WriteFiles();
+    dir.Write("LPT1.PRN", "");
+    // JEX4 "MAKE"; JEX5's warning box, its summary and Right arrow; the new report's
+    // prompt; and JEX4 again.
+    const tools::PlayResult result = Play("JEX4", "MAKE{Enter}{Enter}{Right}{Enter}", "", 4);
+    EXPECT_EQ(Trace(result), (std::vector<std::string>{"JEX5", "shell PHBKR1.BAT", "JEX4"}));
+    EXPECT_NE(Read("LPT1.PRN").find("Baker"), std::string::npos);
+    EXPECT_EQ(Exists("PHBKR1.EXE"), compile);
+  }
+}
+
 TEST_F(ReportChain, TheSummaryNamesWhatWasWritten) {
   reports = {gen::listing_test::Report("1", "PHBKR1", "2,1", "2")};
   people = {{"555-1234", "Smith", "Boston", "M", "Ann", 1}};
@@ -43,7 +60,7 @@ TEST_F(ReportChain, TheSummaryNamesWhatWasWritten) {
     EXPECT_NE(result.screen_text.find(text), std::string::npos) << text;
 }
 
-TEST_F(ReportChain, PagesOfFiftyLinesAndHeadingsOnlyBeforeALine) {
+TEST_F(ReportChain, PagesOfFiftyAndHeadingsOverLinesOnly) {
   settings.quickbasic_dir = "C:\\QB45\\";
   reports = {gen::listing_test::Report("1", "REPA", "2,6", "2")};
   // 150 records sorted by name: the first 120 are F, the last 30 M.

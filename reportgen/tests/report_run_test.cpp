@@ -63,7 +63,7 @@ TEST_F(ReportRun, TheAnswerNamesAReportByItsKey) {
   EXPECT_EQ(Trace(result), (std::vector<std::string>{"JEX4"}));
 }
 
-TEST_F(ReportRun, OneRecordIsGeneratedWithoutAQuestionUnlessDeleted) {
+TEST_F(ReportRun, OneRecordNeedsNoQuestionUnlessDeleted) {
   reports = {Report("7", "REPA", "2")};
   WriteFiles();
   Play("JEX5", "{Enter}{Enter}");
@@ -132,7 +132,7 @@ TEST_F(ReportRun, AMissingOrShortSkeletonIsRefusedByName) {
   WriteFiles();
   const std::filesystem::path skeletons = dir.path() / "skl";
   std::filesystem::create_directory(skeletons);
-  settings.program_dir = skeletons.string() + "/";
+  settings.program_dir = "SKL\\";  // the program directory, relative to the working one
   const SettingsBytes s = settings.ToBytes();
   dir.Write("JEXS.DAT", std::string(s.begin(), s.end()));
   tools::PlayResult result = Play("JEX5", "{Enter}{Enter}");
@@ -246,7 +246,7 @@ TEST_F(ReportRun, APrinterNotReadyEndsAJobStreamRun) {
   EXPECT_EQ(Row(12).substr(31), "Printer Not ready");
 }
 
-TEST_F(ReportRun, ASourceThatFailsTheCompilersCheckReplacesNothing) {
+TEST_F(ReportRun, ABadSourceReplacesNothing) {
   reports = {Report("1", "REPA", "2,1", "2")};
   WriteFiles();
   Play("JEX5", "{Enter}{Enter}");

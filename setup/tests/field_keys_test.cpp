@@ -41,7 +41,7 @@ struct ArrowCase {
 
 class Arrow : public ::testing::TestWithParam<ArrowCase> {};
 
-TEST_P(Arrow, EditsTheNeighbouringField) {
+TEST_P(Arrow, EditsNeighbour) {
   SetupDir dir;
   dir.WriteSettings({SetupRecord::Defaults()});
   const tools::PlayResult play = dir.Play(GetParam().keys);

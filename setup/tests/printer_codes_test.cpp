@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"HelpExample", "\\027\\015", "\x1b\x0f"},
         CodeCase{"OneCode", "\\018", "\x12"},
         // The second group is "\", 1, 5 and the next "\"; "018" is then plain text.
-        CodeCase{"ShortGroupTakesTheNextBackslash", "\\027\\15\\018", "\x1b\x0f" "018"},
+        CodeCase{"ShortGroupTakesNextBackslash", "\\027\\15\\018", "\x1b\x0f" "018"},
         CodeCase{"ShortGroupAtTheEnd", "\\18", "\x12"},
         CodeCase{"BackslashCodeIsNoNewGroup", "\\092", "\\"},
         CodeCase{"ProducedBackslashThenDigits", "\\092027", "\\027"},

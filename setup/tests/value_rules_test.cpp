@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"DirectoryGetsItsSeparator", 2, "c:\\qb45", "C:\\QB45\\"},
         RuleCase{"DirectoryEndingInSeparator", 2, "c:\\qb45\\", "C:\\QB45\\"},
         RuleCase{"EmptyDirectoryStaysBlank", 2, "", ""},
-        RuleCase{"DirectoryKeepsLeadingBlanks", 1, "  c:\\dos", "  C:\\DOS\\"},
+        RuleCase{"LeadingBlanksKept", 1, "  c:\\dos", "  C:\\DOS\\"},
         RuleCase{"FullDirectoryGetsSeparator", 2, k24, basic::UCase(k24) + "\\"},
         RuleCase{"ProgramDirectory", 10, "/opt/Jex", "/OPT/JEX\\"},
         RuleCase{"LongProgramDirectory", 10, k49, basic::UCase(k49) + "\\"},

@@ -88,7 +88,7 @@ TEST(BatchScreen, PauseWithoutKeysStopsTheRun) {
   EXPECT_THROW(sh.run("T"), dos::KeysExhausted);
 }
 
-TEST(BatchChain, ANamedBatchFileTakesThePlaceOfTheRunningOne) {
+TEST(BatchChain, NamedBatchReplacesTheRunningOne) {
   Shell sh;
   sh.scratch.write("work/A.BAT", "@echo off\r\necho in a\r\nb\r\necho not reached\r\n");
   sh.scratch.write("work/b.bat", "echo in b\r\n");

@@ -121,7 +121,7 @@ TEST(FileCommands, Copy) {
   for (const auto& c : cases) Check(c);
 }
 
-TEST(FileCommands, CopyKeepsBytesAndDateAndGoesIntoDirectories) {
+TEST(FileCommands, CopyKeepsBytesAndDate) {
   Shell sh;
   std::string bytes("a\0b\r\n\xff", 6);
   sh.scratch.write("work/data.bin", bytes);

@@ -45,7 +45,7 @@ TEST(QuickBasicTools, InterpretModeBatchFile) {
   EXPECT_EQ(sh.rows(2), (std::vector<std::string>{sh.prompt() + "exit", ""}));
 }
 
-TEST(QuickBasicTools, AHandOverEndsTheProgramAndTheBatchGoesOn) {
+TEST(QuickBasicTools, HandOverEndsTheProgram) {
   Shell sh;
   fs::path other = sh.scratch.write("prog/OTHER.EXE", "x");
   sh.scratch.write("work/Q.BAS", "RUN \"OTHER.EXE\"\r\n");

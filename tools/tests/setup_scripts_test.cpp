@@ -78,7 +78,7 @@ TEST_F(PackageCheckTest, RootGetsTheMissingOnesInstalled) {
 
 // make install with a relative PREFIX and a build whose JEXM is a stand-in that reports
 // where it runs.
-TEST(InstallTest, CopiesTheProgramDirectoryAndWritesTheCommand) {
+TEST(InstallTest, CopiesProgramsAndWritesCommand) {
   TempDir work;
   std::filesystem::create_directories(work.path() / "build" / "jexforge");
   WriteScript(work, "build/jexforge/JEXM", "echo \"JEXM in $(pwd) with $*\"\n");

@@ -194,6 +194,36 @@ TEST_F(TmuxTest, DemoMenuShowsMovesAndQuits) {
   EXPECT_EQ(bytes.substr(253, 4), std::string("\0\0\x80\x3F", 4));
 }
 
+// The suite in two directories keeps two active names: one mailbox per user once let a
+// name chosen in one directory show (and create its form) in the other.
+TEST_F(TmuxTest, TwoDirectoriesKeepTheirOwnActiveNames) {
+  const std::filesystem::path runtime = dir_.path() / "run";
+  std::filesystem::create_directory(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  for (const char* sub : {"a", "b"}) std::filesystem::create_directory(dir_.path() / sub);
+  auto start = [&](const std::string& sub, const std::string& program) {
+    const std::string line = "cd '" + (dir_.path() / sub).string() + "' && env XDG_RUNTIME_DIR='" +
+                             runtime.string() + "' '" + Program(program) + "'; sleep 60";
+    return Tmux({"new-session", "-d", "-s", "menu", "-x", "80", "-y", "25", line}).status == 0;
+  };
+  auto has = [&](const std::string& text) { return Capture(false).find(text) != std::string::npos; };
+
+  ASSERT_TRUE(start("a", "JEX0"));
+  ASSERT_TRUE(WaitFor([&] { return has("Enter Data Base Name?"); })) << Capture(false);
+  ASSERT_EQ(Tmux({"send-keys", "-t", "menu", "PHONE", "Enter"}).status, 0);
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(dir_.path() / "a" / "PHONE.USE"); }));
+  Tmux({"kill-session", "-t", "menu"});
+
+  ASSERT_TRUE(start("b", "JEXM"));
+  ASSERT_TRUE(WaitFor([&] { return has("Quit JEX"); })) << Capture(false);
+  EXPECT_FALSE(has("Active file")) << Capture(false);
+  Tmux({"kill-session", "-t", "menu"});
+
+  ASSERT_TRUE(start("a", "JEXM"));
+  ASSERT_TRUE(WaitFor([&] { return has("Quit JEX"); })) << Capture(false);
+  EXPECT_TRUE(has("---> Active file: PHONE <---")) << Capture(false);
+}
+
 // On an 8-colour terminal the shadows (blocks in black on black) stay black: they show no
 // block in the terminal's own colours.
 TEST_F(TmuxTest, ShadowsStayBlackOnAnEightColourTerminal) {

@@ -114,7 +114,7 @@ TEST_P(ColumnLayoutTest, Layout) {
 INSTANTIATE_TEST_SUITE_P(
     Cols, ColumnLayoutTest,
     testing::Values(
-        LayoutCase{"ThreeColumnsClampedToFive",
+        LayoutCase{"ThreeColumnsClamped",
                    {Field("L", "10", ""), Field("L", "20", ""), Field("L", " 8", "")},
                    {1, 2, 3}, {}, 80, 5, 5, 53, {6, 21, 46}},
         LayoutCase{"FourColumnsFillTheLine",
@@ -126,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"OneColumn", {Field("N", " 5", " 2")}, {1}, {1}, 80, 3, 1, 14, {4}},
         LayoutCase{"TwoOnWideLine", {Field("L", "10", ""), Field("L", "10", "")}, {1, 2}, {}, 132, 0, 5, 25,
                    {1, 16}},
-        LayoutCase{"UndefinedFieldGivesNoLayout", {Field("L", "10", "")}, {1, 2}, {}, 80, 0, 0, 0, {}},
+        LayoutCase{"UndefinedFieldNoLayout", {Field("L", "10", "")}, {1, 2}, {}, 80, 0, 0, 0, {}},
         LayoutCase{"EmptyListGivesNoLayout", {Field("L", "10", "")}, {}, {}, 80, 0, 0, 0, {}},
-        LayoutCase{"NegativeMarginCountsAsZero", {Field("L", "10", "")}, {1}, {}, 80, -4, 1, 10, {1}}),
+        LayoutCase{"NegativeMarginIsZero", {Field("L", "10", "")}, {1}, {}, 80, -4, 1, 10, {1}}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST(ColumnLayout, TotalColumnsAndTextInTheTotalList) {
