@@ -221,6 +221,16 @@ void FileSystem::rename(std::string_view from, std::string_view to) {
   if (ec) throw Error(kPathFileAccessError);
 }
 
+void FileSystem::replace(std::string_view from, std::string_view to) {
+  fs::path src = resolve(from);
+  std::error_code ec;
+  if (!IsFile(src)) throw Error(kFileNotFound);
+  fs::path dst = resolve(to);
+  if (IsDir(dst)) throw Error(kPathFileAccessError);
+  fs::rename(src, dst, ec);
+  if (ec) throw Error(kPathFileAccessError);
+}
+
 std::vector<DirEntry> FileSystem::find(std::string_view pattern, bool directories) const {
   DosName n = Parse(pattern);
   if (n.last.empty()) throw Error(64);

@@ -35,6 +35,11 @@ class FileSystem {
   bool is_directory(std::string_view dos_name) const;
   void remove(std::string_view dos_name);            // KILL: Error(kFileNotFound) when missing
   void rename(std::string_view from, std::string_view to);  // NAME: 53 missing, 58 exists
+  // Puts the file `from` in the place of `to` in one step: an existing `to` (found without
+  // regard to case, so it keeps its spelling) is replaced, a symbolic link itself rather
+  // than what it points at. 53 when `from` is missing, 75 when `to` is a directory or the
+  // host refuses.
+  void replace(std::string_view from, std::string_view to);
   // Ordinary files (and, with directories = true, directories) whose names match the DOS
   // pattern ("*.use", "PHONE.*", "?"), without regard to case, in name order.
   std::vector<DirEntry> find(std::string_view pattern, bool directories = false) const;

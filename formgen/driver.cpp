@@ -16,6 +16,8 @@
 #include "formgen/form_check.h"
 #include "formgen/generator.h"
 #include "formgen/program.h"
+#include "gen/data_file_fit.h"
+#include "gen/source_check.h"
 
 void RunJex3(dos::Machine& m) { jex::formgen::FormGenerator(m).Run(); }
 
@@ -25,6 +27,7 @@ namespace {
 
 constexpr long kMinimumFormBytes = 358;  // the header, the stamp and two field records
 constexpr int kBoxLine = 66;
+constexpr std::string_view kContinueLine = "Press <Enter> to continue or any other key to exit.     ";
 
 // Lines estimated besides the skeleton's and the fields': the header comment and the
 // fixed generated lines (record clearing, record access, the re-sort block).
@@ -62,12 +65,12 @@ void FormGenerator::Body() {
   names_ = NamesFor(name, settings_);
   DrawTitleBox(screen, "          Jexforge", "    Form Source Generator", kGeneratorTitleBox);
   if (!WarningAccepted()) StartEditor();
-  for (int row = 21; row <= 25; ++row) {
-    screen.locate(row, 1);
-    screen.print(std::string(80, ' '));
-  }
-  if (!ExtensionsAccepted() || !FormAccepted() || !SkeletonLoaded()) StartEditor();
-  OpenOutputs();
+  BlankBottomRows();
+  if (!ExtensionsAccepted() || !FormAccepted() || !SkeletonLoaded() || !DataFileAccepted()) StartEditor();
+  // The outputs are written as temporaries, which a run that fails (or leaves by the
+  // error trap) removes, leaving the old files as they were.
+  gen::OutputSet outputs(m_);
+  OpenOutputs(outputs);
 
   screen.locate(24, 20);
   screen.color(0, 15);
@@ -82,8 +85,9 @@ void FormGenerator::Body() {
   writer_.set_progress_estimate(estimate);
 
   screen.view_print(6, 22);
-  WriteBatchFile();
+  WriteBatchFile(outputs);
   WriteSource();
+  if (!gen::CommitCheckedSource(m_, outputs, {names_.source, names_.rejected}, highlight_)) StartEditor();
   ShowSummary();
   ExitBox();
   StartEditor();
@@ -95,12 +99,45 @@ bool FormGenerator::WarningAccepted() {
                  "JEX is about to create several new files on your system. The",
                  "files will be named " + names_.DB + " with extensions of: " + settings_.data_ext + ", " +
                      settings_.source_ext + " and BAT.",
-                 "Press <Enter> to continue or any other key to exit.     ");
+                 kContinueLine);
+  return EnterToContinue();
+}
+
+// Rows 21 to 25, where the boxes stand, blanked (80 blanks each, no line end).
+void FormGenerator::BlankBottomRows() {
+  for (int row = 21; row <= 25; ++row) {
+    m_.screen.locate(row, 1);
+    m_.screen.print(std::string(80, ' '));
+  }
+}
+
+// The word "Enter" of a box's last line blinks until a key comes; true for Enter.
+bool FormGenerator::EnterToContinue() {
   m_.screen.color(27, 9);
   m_.screen.locate(24, 14);
   m_.screen.print("Enter");
   m_.screen.color(7, 9);
   return m_.keyboard.wait_key() == "\r";
+}
+
+// A data file that the new records do not fit (a field was added or changed since it was
+// written) is only read by the new program: the user hears so before anything is written.
+bool FormGenerator::DataFileAccepted() {
+  if (!m_.fs.exists(names_.data)) return true;
+  std::vector<FieldDefinitionRecord> records;
+  for (const KeptField& f : kept_.fields) records.push_back(f.record);
+  const int length = gen::DataRecordLength(records);
+  m_.files.open(names_.data, dos::FileMode::Input, kDataFile);
+  const long bytes = m_.files.lof(kDataFile);
+  m_.files.close(kDataFile);
+  if (bytes % length == 0) return true;
+  highlight_ = -4;
+  BottomPopUpBox(m_.screen, highlight_, "  JEX - WARNING  ",
+                 names_.data + " does not fit the new record length of " + std::to_string(length) + " bytes:",
+                 "the new program will only read it. Export it with the old one.", kContinueLine);
+  if (!EnterToContinue()) return false;
+  BlankBottomRows();
+  return true;
 }
 
 void FormGenerator::Refuse(std::string_view title, std::string_view line1, std::string_view line2,
@@ -116,7 +153,7 @@ void FormGenerator::Refuse(std::string_view title, std::string_view line1, std::
 bool FormGenerator::ExtensionsAccepted() {
   std::optional<std::string> problem = ExtensionProblem(settings_, names_.DB);
   // The new program's data file counts with the outputs: it must not hit the suite's files.
-  const std::string outputs[] = {names_.source, names_.batch, names_.merge, names_.data};
+  const std::string outputs[] = {names_.source, names_.batch, names_.merge, names_.rejected, names_.data};
   const std::string kept[] = {names_.form, names_.include};
   if (!problem) problem = OutputNamesProblem(outputs, kept);
   if (!problem) return true;
@@ -156,6 +193,10 @@ bool FormGenerator::SkeletonLoaded() {
            "It belongs in the program directory.  Press <Enter> to exit.");
     return false;
   }
+  if (!skeleton_.problem().empty()) {
+    Refuse(" JEX - SKL Error ", skeleton_.problem(), BoxTail(names_.skeleton), "Press <Enter> to exit.");
+    return false;
+  }
   const int chunks = skeleton_.ChunkCount();
   if (chunks >= kChunks) return true;
   Refuse(" JEX - SKL Error ",
@@ -164,16 +205,12 @@ bool FormGenerator::SkeletonLoaded() {
   return false;
 }
 
-void FormGenerator::OpenOutputs() {
-  m_.files.open(names_.source, dos::FileMode::Output, kSourceFile);
-  m_.files.open(names_.batch, dos::FileMode::Output, kBatchFile);
+void FormGenerator::OpenOutputs(gen::OutputSet& outputs) {
+  writer_.OpenSource(outputs, names_.source);
   include_open_ = true;
   ResumeAfterFileNotFound(kFormGeneratorTrap, include_open_,
                           [this] { m_.files.open(names_.include, dos::FileMode::Input, kIncludeFile); });
-  if (merge_flag_) {
-    m_.files.open(names_.merge, dos::FileMode::Output, kMergeFile);
-    writer_.set_merge_file(kMergeFile);
-  }
+  if (merge_flag_) writer_.OpenMergeFile(outputs, names_.merge, kMergeFile);
 }
 
 void FormGenerator::ShowSummary() {

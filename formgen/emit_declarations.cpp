@@ -7,6 +7,7 @@
 #include "basic/text.h"
 #include "formgen/field_code.h"
 #include "formgen/generator.h"
+#include "gen/data_file_fit.h"
 #include "gen/source_text.h"
 
 namespace jex::formgen {
@@ -82,8 +83,12 @@ void FormGenerator::EmitDataFileOpen() {
   writer_.MergeLine(head + "XX" + tail);
 }
 
+// A data file that is not a whole number of records (the form changed since it was
+// written) is only read: readonly$ holds the warning the program shows.
 void FormGenerator::EmitRecordCount() {
   writer_.Line("numofrec = LOF(1) \\ LEN(" + Record() + ")");
+  writer_.Line("IF " + gen::DataFileMisfitTest(Record(), 1) + " THEN readonly$ = \"" +
+               std::string(gen::kDataFileMisfitWarning) + " - Press any key\"");
   writer_.MergeLine("nor" + Record() + " = LOF(XX) \\ LEN(" + Record() + ")");
 }
 

@@ -95,7 +95,12 @@ void FormGenerator::EmitResort() {
   if (header_.resort_flag != 'Y' && header_.resort_flag != 'y') return;
   const std::string db = Record();
   const std::string e = gen::LiteralText(basic::LCase(settings_.data_ext));
+  // The copy starts from an empty temporary file (one left by an interrupted run would
+  // bring old records back); its progress count is a LONG, as a count of tenths of
+  // 32,766 records passes the INTEGER range; the data file is removed only once the copy
+  // is complete, and NAME, unlike a shelled rename, reports a failure.
   const std::vector<std::string> lines = {
+      "KILL " + q + db + ".tmp" + q,
       "OPEN " + q + db + ".tmp" + q + " FOR RANDOM AS #3 LEN = LEN(" + db + ")",
       "",
       "CLS",
@@ -112,18 +117,18 @@ void FormGenerator::EmitResort() {
       "PRINT " + q + "Resorting File and Purging Deletions" + q,
       "",
       "tenpercent = numofrec \\ 10",
-      "percomplete = tenpercent",
+      "percomplete& = tenpercent",
       "char$ = CHR$(177) + CHR$(177) + CHR$(177)",
       "LOCATE 14, 25",
       "IF numofrec > 9 THEN PRINT STRING$(30, 177)",
       "FOR x = 1 TO numofrec",
       "   GET #1, index(x).recnum, " + db,
-      "      IF numofrec > 9 and x >= percomplete THEN",
+      "      IF numofrec > 9 and x >= percomplete& THEN",
       "         IF completed > 100 THEN GOTO nogas",
       "         COLOR 14, 0",
       "         completed = completed + 10",
       "         y = y + 3",
-      "         percomplete = percomplete + tenpercent",
+      "         percomplete& = percomplete& + tenpercent",
       "         LOCATE 14, y + 22: PRINT char$",
       "         COLOR 7, 1",
       "         LOCATE 15, 29: PRINT completed; " + q + "Percent Completed" + q + ";",
@@ -137,7 +142,7 @@ void FormGenerator::EmitResort() {
       "LOCATE 15, 30: PRINT " + q + " Finishing Processing      " + q + ";",
       "CLOSE",
       "KILL " + q + db + "." + e + q,
-      "SHELL " + q + "rename " + db + ".tmp " + db + "." + e + " > NUL" + q,
+      "NAME " + q + db + ".tmp" + q + " AS " + q + db + "." + e + q,
       "COLOR 7, 0"};
   for (const std::string& line : lines) writer_.Line(line);
 }

@@ -32,12 +32,13 @@ constexpr int kLongDigits = 9;  // every number of 9 digits fits in a 32-bit int
 // Names the generated program gives its own members and texts: the status member of
 // every record, the record number of the index, and the names a numeric field's input
 // text (its name + "$") would overwrite or clash with: the program's texts, its input
-// function, its constants and the record variable named after the data base.
+// function, its constants, its read-only warning and the record variable named after the
+// data base.
 bool NameOfTheProgram(const KeptField& f, bool key, std::string_view db) {
   const std::string upper = basic::UCase(f.var);
   if (upper == "STS" || (key && upper == "RECNUM")) return true;
   if (!f.numeric()) return false;
-  for (std::string_view name : {"ACT", "MODE", "NEWKEY", "Q", "GETINPUT", "TRUE", "FALSE"})
+  for (std::string_view name : {"ACT", "MODE", "NEWKEY", "Q", "GETINPUT", "TRUE", "FALSE", "READONLY"})
     if (upper == name) return true;
   return upper == basic::UCase(db);
 }

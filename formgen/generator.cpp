@@ -27,8 +27,8 @@ void FormGenerator::Merge(std::string_view label) {
   });
 }
 
-void FormGenerator::WriteBatchFile() {
-  gen::WriteBatchFile(m_, kBatchFile, settings_, {names_.source, names_.DB, names_.db});
+void FormGenerator::WriteBatchFile(gen::OutputSet& outputs) {
+  gen::WriteBatchFile(m_, outputs, names_.batch, kBatchFile, settings_, {names_.source, names_.DB, names_.db});
 }
 
 void FormGenerator::WriteSource() {

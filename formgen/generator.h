@@ -13,6 +13,7 @@
 #include "common/records/form_records.h"
 #include "formgen/kept_fields.h"
 #include "formgen/file_names.h"
+#include "gen/output_set.h"
 #include "gen/skeleton.h"
 #include "gen/source_writer.h"
 
@@ -41,6 +42,7 @@ class FormGenerator {
   static constexpr int kIncludeFile = 5;
   static constexpr int kMergeFile = 6;
   static constexpr int kSettingsFile = 7;
+  static constexpr int kDataFile = 8;  // the new program's data file, only measured
   static constexpr int kChunks = 42;
 
  private:
@@ -50,7 +52,10 @@ class FormGenerator {
   bool ExtensionsAccepted();
   bool FormAccepted();
   bool SkeletonLoaded();
-  void OpenOutputs();
+  bool DataFileAccepted();
+  bool EnterToContinue();
+  void BlankBottomRows();
+  void OpenOutputs(gen::OutputSet& outputs);
   void ShowSummary();
   void ExitBox();
   [[noreturn]] void StartEditor();
@@ -60,7 +65,7 @@ class FormGenerator {
   void CopySkeletonChunk();
   void CopySkeletonLine(const std::string& line);
   void Merge(std::string_view label);
-  void WriteBatchFile();
+  void WriteBatchFile(gen::OutputSet& outputs);
   void WriteSource();
 
   // The generated blocks after each chunk (emit_declarations.cpp, emit_input.cpp,

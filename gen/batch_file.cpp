@@ -16,7 +16,9 @@ std::vector<std::string> BatchFileLines(const GeneratorSettings& settings, const
           c + "LINK /EX " + names.DB + "," + names.DB + ",," + c + "BCOM45", names.db, "exit"};
 }
 
-void WriteBatchFile(dos::Machine& m, int file_number, const GeneratorSettings& settings, const BatchNames& names) {
+void WriteBatchFile(dos::Machine& m, OutputSet& outputs, std::string_view name, int file_number,
+                    const GeneratorSettings& settings, const BatchNames& names) {
+  outputs.Open(name, file_number);
   if (!settings.compiler_dir.empty()) {
     m.screen.print(CompileLine(settings, names));
     m.screen.newline();

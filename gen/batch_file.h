@@ -8,6 +8,7 @@
 
 #include "dos/machine.h"
 #include "gen/generator_settings.h"
+#include "gen/output_set.h"
 
 namespace jex::gen {
 
@@ -19,8 +20,9 @@ struct BatchNames {
 
 std::vector<std::string> BatchFileLines(const GeneratorSettings& settings, const BatchNames& names);
 
-// Writes the lines to the batch file open as `file_number`, each ended by CR LF; with a
-// compiler directory the compile line is shown on the screen first.
-void WriteBatchFile(dos::Machine& m, int file_number, const GeneratorSettings& settings, const BatchNames& names);
+// Writes the batch file `name` through the run's outputs (as `file_number`), each line
+// ended by CR LF; with a compiler directory the compile line is shown on the screen first.
+void WriteBatchFile(dos::Machine& m, OutputSet& outputs, std::string_view name, int file_number,
+                    const GeneratorSettings& settings, const BatchNames& names);
 
 }  // namespace jex::gen

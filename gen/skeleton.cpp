@@ -3,12 +3,28 @@
 
 namespace jex::gen {
 
+namespace {
+constexpr long kLargestSkeleton = 1024 * 1024;
+}  // namespace
+
 Skeleton Skeleton::Read(dos::Machine& m, const std::string& name, int file_number, SkeletonCodes codes) {
   m.files.open(name, dos::FileMode::Input, file_number);
+  if (m.files.lof(file_number) > kLargestSkeleton) {
+    m.files.close(file_number);
+    Skeleton refused({}, codes);
+    refused.problem_ = "The skeleton file is larger than 1 MB:";
+    return refused;
+  }
   std::vector<std::string> lines;
-  while (!m.files.eof(file_number)) lines.push_back(m.files.line_input(file_number));
+  bool nul = false;
+  while (!m.files.eof(file_number)) {
+    lines.push_back(m.files.line_input(file_number));
+    nul = nul || lines.back().find('\0') != std::string::npos;
+  }
   m.files.close(file_number);
-  return Skeleton(std::move(lines), codes);
+  Skeleton skeleton(std::move(lines), codes);
+  if (nul) skeleton.problem_ = "The skeleton file holds NUL bytes: it is damaged.";
+  return skeleton;
 }
 
 void Skeleton::CopyChunk(std::initializer_list<bool> kept, const std::function<void(const std::string&)>& write) {

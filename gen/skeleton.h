@@ -26,8 +26,13 @@ class Skeleton {
   Skeleton() = default;
   Skeleton(std::vector<std::string> lines, SkeletonCodes codes) : lines_(std::move(lines)), codes_(codes) {}
 
-  // Reads the whole file (text, line by line); dos::Error when it cannot be read.
+  // Reads the whole file (text, line by line); dos::Error when it cannot be read. A file
+  // that cannot be a skeleton is not used: problem() then says why.
   static Skeleton Read(dos::Machine& m, const std::string& name, int file_number, SkeletonCodes codes);
+
+  // Why the file read is no skeleton (one line of at most 66 characters), "" for none: a
+  // file larger than 1 MB (not read), or one holding a NUL byte, which no text file does.
+  const std::string& problem() const { return problem_; }
 
   // How many chunks the file holds, as the copier cuts them (markers before a chunk's
   // first line and doubled markers end nothing).
@@ -51,6 +56,7 @@ class Skeleton {
 
   std::vector<std::string> lines_;
   SkeletonCodes codes_;
+  std::string problem_;
   size_t next_ = 0;
 };
 

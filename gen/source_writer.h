@@ -6,8 +6,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "dos/machine.h"
+#include "gen/output_set.h"
 
 namespace jex::gen {
 
@@ -25,6 +27,15 @@ class SourceWriter {
 
   // From now on the merge lines go to the merge file open as `merge_file`.
   void set_merge_file(int merge_file) { merge_file_ = merge_file; }
+
+  // A generator's run opens its files through the run's outputs (as temporaries that
+  // replace the old files only when the run succeeds): the source under the writer's
+  // number, the merge file under `merge_file`.
+  void OpenSource(OutputSet& outputs, std::string_view source) { outputs.Open(source, source_file_); }
+  void OpenMergeFile(OutputSet& outputs, std::string_view merge, int merge_file) {
+    outputs.Open(merge, merge_file);
+    set_merge_file(merge_file);
+  }
   bool merging() const { return merge_file_ != 0; }
 
   // A program line: shown, written, counted.

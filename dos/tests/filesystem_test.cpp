@@ -127,6 +127,29 @@ TEST(FileSystemFiles, RemoveAndRename) {
   EXPECT_FALSE(fs.exists("KEPT.TXT"));
 }
 
+// A new file takes an old one's place under the old spelling; a link is replaced, and
+// what it pointed at stays.
+TEST(FileSystemFiles, ReplaceKeepsSpellingsAndReplacesLinks) {
+  TempDir t;
+  t.write("new1", "new");
+  t.write("Phone.Bat", "old");
+  t.write("new2", "new");
+  t.write("target.txt", "kept");
+  std::filesystem::create_symlink(t.path() / "target.txt", t.path() / "LINK.TXT");
+  std::filesystem::create_directory(t.path() / "A.DIR");
+  FileSystem fs(t.path());
+  fs.replace("NEW1", "PHONE.BAT");
+  EXPECT_EQ(t.read("Phone.Bat"), "new");
+  EXPECT_FALSE(std::filesystem::exists(t.path() / "new1"));
+  EXPECT_FALSE(std::filesystem::exists(t.path() / "PHONE.BAT"));
+  fs.replace("NEW2", "link.txt");
+  EXPECT_FALSE(std::filesystem::is_symlink(t.path() / "LINK.TXT"));
+  EXPECT_EQ(t.read("LINK.TXT"), "new");
+  EXPECT_EQ(t.read("target.txt"), "kept");
+  EXPECT_EQ(ErrorCode([&] { fs.replace("MISSING", "X"); }), 53);
+  EXPECT_EQ(ErrorCode([&] { fs.replace("TARGET.TXT", "A.DIR"); }), 75);
+}
+
 TEST(DosPattern, Matches) {
   struct Case {
     const char* pattern;

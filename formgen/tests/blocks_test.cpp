@@ -25,7 +25,9 @@ TEST(Blocks, DeclarationsOfThePhoneForm) {
   EXPECT_EQ(run.Block(3), Lines{"   who AS STRING * 25"});
   EXPECT_EQ(run.Block(4), (Lines{"DIM SHARED f7.2$", "DIM SHARED phone AS RTphone", "f7.2$ = \"########.##\""}));
   EXPECT_EQ(run.Block(5), Lines{"OPEN \"PHONE.DAT\" FOR RANDOM AS #1 LEN = LEN(phone)"});
-  EXPECT_EQ(run.Block(6), Lines{"numofrec = LOF(1) \\ LEN(phone)"});
+  EXPECT_EQ(run.Block(6), (Lines{"numofrec = LOF(1) \\ LEN(phone)",
+                             "IF LOF(1) MOD LEN(phone) <> 0 THEN readonly$ = \"Data file does not fit the record "
+                             "length - Read only - Press any key\""}));
   EXPECT_EQ(run.Block(7), Lines{"DIM SHARED index(1 to maxrec) AS ITphone"});
   EXPECT_EQ(run.Block(8), Lines{"      GET #1, recnum, phone"});
   EXPECT_EQ(run.Block(9), Lines{"      index(recnum).who = phone.who"});
@@ -48,6 +50,7 @@ TEST(Blocks, NumericFormatsAndMemberTypes) {
 
 TEST(Blocks, MergeFileOfThePhoneForm) {
   GeneratorRun run;
+  run.skeleton = test_support::RealSkeleton();  // a program that passes the check
   run.settings.merge_flag = "Y";
   run.Run();
   EXPECT_EQ(test_support::SplitLines(run.dir.Read("PHONE.MRG")),
@@ -293,12 +296,19 @@ TEST(Blocks, ResortBlockOnlyWhenAsked) {
     run.Run();
     const Lines block = run.Block(40);
     if (flag == 'Y' || flag == 'y') {
-      ASSERT_EQ(block.size(), 43u);
-      EXPECT_EQ(block[0], "OPEN \"phone.tmp\" FOR RANDOM AS #3 LEN = LEN(phone)");
-      EXPECT_EQ(block[21], "   GET #1, index(x).recnum, phone");
-      EXPECT_EQ(block[30], "         LOCATE 15, 29: PRINT completed; \"Percent Completed\";");
-      EXPECT_EQ(block[33], "   IF phone.sts = \"D\" GOTO next1");
-      EXPECT_EQ(block[42], "COLOR 7, 0");
+      // The temporary file is emptied first; the count of tenths is a LONG; the data file
+      // is replaced by NAME once the copy is complete.
+      ASSERT_EQ(block.size(), 44u);
+      EXPECT_EQ(block[0], "KILL \"phone.tmp\"");
+      EXPECT_EQ(block[1], "OPEN \"phone.tmp\" FOR RANDOM AS #3 LEN = LEN(phone)");
+      EXPECT_EQ(block[17], "percomplete& = tenpercent");
+      EXPECT_EQ(block[22], "   GET #1, index(x).recnum, phone");
+      EXPECT_EQ(block[28], "         percomplete& = percomplete& + tenpercent");
+      EXPECT_EQ(block[31], "         LOCATE 15, 29: PRINT completed; \"Percent Completed\";");
+      EXPECT_EQ(block[34], "   IF phone.sts = \"D\" GOTO next1");
+      EXPECT_EQ(block[41], "KILL \"phone.dat\"");
+      EXPECT_EQ(block[42], "NAME \"phone.tmp\" AS \"phone.dat\"");
+      EXPECT_EQ(block[43], "COLOR 7, 0");
     } else {
       EXPECT_EQ(block, Lines{}) << flag;
     }

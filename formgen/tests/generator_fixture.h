@@ -3,6 +3,7 @@
 // whose marker lines "'@k" show where each generated block stands) and the include file.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -148,8 +149,16 @@ class GeneratorRun {
     return "";
   }
 
-  std::string Source() const { return dir.Read(source_name); }
+  // The source the run wrote. The marker skeleton is no program, so the check rejects
+  // its runs: their source is the one kept as PHONE.ERR, the same lines.
+  std::string Source() const {
+    return std::filesystem::exists(dir.path() / source_name) ? dir.Read(source_name) : dir.Read("PHONE.ERR");
+  }
   std::vector<std::string> SourceLines() const { return SplitLines(Source()); }
+  bool HasLine(const std::string& line) const {
+    const std::vector<std::string> lines = SourceLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
 
   // The lines generated after chunk k of the marker skeleton, up to the next marker.
   std::vector<std::string> Block(int k) const {

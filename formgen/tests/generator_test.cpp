@@ -154,17 +154,20 @@ TEST_F(GeneratorTest, MissingOrShortSkeletonStopsTheRun) {
 
 TEST_F(GeneratorTest, BatchFileInEachMode) {
   run.settings.quickbasic_dir = "C:\\QB45\\";
+  run.skeleton = test_support::RealSkeleton();
   run.Run();
   EXPECT_EQ(run.dir.Read("PHONE.BAT"),
             "@echo off\r\nCLS\r\nC:\\QB45\\BC PHONE.Q&Z /E/X/O/T/C:512;\r\n"
             "C:\\QB45\\LINK /EX PHONE,PHONE,,C:\\QB45\\BCOM45\r\nphone\r\nexit\r\n");
 
   GeneratorRun interpret;
+  interpret.skeleton = test_support::RealSkeleton();
   interpret.settings.qbasic_dir = "C:\\DOS\\";
   interpret.Run();
   EXPECT_EQ(interpret.dir.Read("PHONE.BAT"), "CLS\r\nC:\\DOS\\QBASIC /RUN PHONE.Q&Z\r\nCLS\r\nexit\r\n");
 
   GeneratorRun presets;
+  presets.skeleton = test_support::RealSkeleton();
   presets.write_settings = false;
   presets.Run();
   EXPECT_EQ(presets.dir.Read("PHONE.BAT"), "CLS\r\nc:\\dos\\QBASIC /RUN PHONE.Q&Z\r\nCLS\r\nexit\r\n");
@@ -189,13 +192,13 @@ TEST_F(GeneratorTest, ExtensionsAndTheMergeFlag) {
     r.settings.merge_flag = c.merge;
     r.header.resort_flag = 'Y';
     r.source_name = c.source;
+    r.skeleton = test_support::RealSkeleton();
     r.Run();
-    ASSERT_FALSE(r.SourceLines().empty()) << c.source;
-    EXPECT_EQ(r.Block(5), Lines{"OPEN \"" + c.data + "\" FOR RANDOM AS #1 LEN = LEN(phone)"});
+    ASSERT_TRUE(r.dir.Exists(c.source)) << c.source;
     const std::string e = basic::LCase(c.data.substr(6));
-    const Lines resort = r.Block(40);
-    EXPECT_EQ(resort[40], "KILL \"phone." + e + "\"");
-    EXPECT_EQ(resort[41], "SHELL \"rename phone.tmp phone." + e + " > NUL\"");
+    for (const std::string& line : {"OPEN \"" + c.data + "\" FOR RANDOM AS #1 LEN = LEN(phone)",
+                                    "KILL \"phone." + e + "\"", "NAME \"phone.tmp\" AS \"phone." + e + "\""})
+      EXPECT_TRUE(r.HasLine(line)) << line;
     EXPECT_EQ(r.dir.Exists("PHONE.MRG"), c.merge_file) << c.merge;
     EXPECT_EQ(r.Row(8), "     Data file name:         " + c.data +
                             (c.merge_file ? "     Merge file name:        PHONE.MRG" : ""));
@@ -203,6 +206,7 @@ TEST_F(GeneratorTest, ExtensionsAndTheMergeFlag) {
 }
 
 TEST_F(GeneratorTest, SummaryAndLineCount) {
+  run.skeleton = test_support::RealSkeleton();
   run.Run();
   const size_t lines = run.SourceLines().size();
   EXPECT_EQ(run.Row(7), "     Program name:           PHONE.Q&Z     Batch file name:        PHONE.BAT");
@@ -223,6 +227,7 @@ TEST_F(GeneratorTest, ExitBoxKeys) {
   const Case cases[] = {{"{Right}", true}, {"{Left}", false}, {"{Enter}", false}, {"x", false}};
   for (const Case& c : cases) {
     GeneratorRun r;
+    r.skeleton = test_support::RealSkeleton();
     r.Run("{Enter}" + c.key);
     EXPECT_EQ(r.Row(21).substr(5, 22), "\xDA\xC4\xC4[JEX Help - <Exit>]") << c.key;
     EXPECT_EQ(r.machine->screen.cell(23, 26).attr, dos::Screen::make_attribute(27, 9));
@@ -241,6 +246,40 @@ TEST(ProgressBar, GrowsWithTheShareWrittenUpToItsWidth) {
                         {999, 1000, 42}, {1300, 1000, 42},  {30000, 1000, 42}, {119, 1000, 5}};
   for (const Case& c : cases)
     EXPECT_EQ(gen::ProgressBarCells(c.lines, 1.0f / static_cast<float>(c.estimate)), c.cells) << c.lines;
+}
+
+// A data file that the new records (42 bytes for the phone form) do not fit gets a second
+// box after the warning; Enter goes on, any other key goes back with nothing written. A
+// file that fits, or none, gets no box. The data file itself is never touched.
+TEST_F(GeneratorTest, AMisfitDataFileIsAnnounced) {
+  const struct {
+    std::string name;
+    long bytes;  // -1: no data file
+    std::string keys;
+    bool generated;
+  } cases[] = {
+      {"misfit, Enter", 2 * 42 + 5, "{Enter}{Enter}{Enter}", true},
+      {"misfit, another key", 2 * 42 + 5, "{Enter}x", false},
+      {"two whole records", 2 * 42, "{Enter}{Enter}", true},
+      {"no data file", -1, "{Enter}{Enter}", true},
+  };
+  for (const auto& c : cases) {
+    GeneratorRun r;
+    r.skeleton = test_support::RealSkeleton();
+    if (c.bytes >= 0) r.dir.Write("PHONE.DAT", std::string(static_cast<size_t>(c.bytes), 'x'));
+    const dos::RunResult result = r.Run(c.keys);
+    EXPECT_FALSE(result.keys_exhausted) << c.name;  // a box more or less would take a key
+    EXPECT_EQ(r.dir.Exists("PHONE.Q&Z"), c.generated) << c.name;
+    if (!c.generated) {
+      EXPECT_EQ(r.Row(21).substr(5, 22), "\xDA\xC4\xC4[  JEX - WARNING  ]") << c.name;
+      EXPECT_EQ(r.Row(22).substr(6, 57), "PHONE.DAT does not fit the new record length of 42 bytes:") << c.name;
+      EXPECT_EQ(r.Row(23).substr(6, 62), "the new program will only read it. Export it with the old one.") << c.name;
+      EXPECT_EQ(r.starts(), std::vector<std::string>{r.program_dir().string() + "/JEX2"}) << c.name;
+    }
+    if (c.bytes >= 0) {
+      EXPECT_EQ(r.dir.Read("PHONE.DAT"), std::string(static_cast<size_t>(c.bytes), 'x')) << c.name;
+    }
+  }
 }
 
 TEST_F(GeneratorTest, OtherErrorsTrapAndStartJex4) {

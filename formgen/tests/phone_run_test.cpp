@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "formgen/tests/generator_fixture.h"
+#include "gen/data_file_fit.h"
 
 #ifdef JEX_HAVE_SHELL
 #include "shell/shell.h"
@@ -92,10 +93,6 @@ TEST_F(PhoneRun, MaintainsTheDataFile) {
                                                  "Amount                         300 \r\n"
                                                  "\r\n")
         << c.resort;
-    const auto& events = machine->events();
-    const bool renamed =
-        std::find(events.begin(), events.end(), "shell rename phone.tmp phone.dat > NUL") != events.end();
-    EXPECT_EQ(renamed, c.resort == 'Y');
     EXPECT_FALSE(generator->dir.Exists("phone.tmp"));
   }
 }
@@ -264,6 +261,81 @@ TEST_F(PhoneRun, CommandLettersActAtOnce) {
   const auto& events = machine->events();
   EXPECT_EQ(std::count(events.begin(), events.end(), "tone 37 1"), 2);  // x, and Backspace on nothing
   EXPECT_EQ(Row(24).substr(75, 3), "2");
+}
+
+// The re-sort on leaving starts from an empty temporary file: one left by an interrupted
+// run (here longer than the data) brings none of its records back.
+TEST_F(PhoneRun, TheReSortStartsFromAnEmptyTemporaryFile) {
+#ifndef JEX_HAVE_QBASIC
+  GTEST_SKIP() << "the interpreter is not built";
+#endif
+  generator->dir.Write("PHONE.DAT", Record("Smith", "555-1234", 1) + Record("Jones", "555-9876", 2));
+  std::string stale;
+  for (const char* name : {"Stale", "Old", "Gone", "Deleted"}) stale += Record(name, "555-0000", 9);
+  generator->dir.Write("phone.tmp", stale);
+  const dos::RunResult result = Play('Y', "{Enter}");
+  EXPECT_FALSE(result.keys_exhausted);
+  EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), Record("Jones", "555-9876", 2) + Record("Smith", "555-1234", 1));
+  EXPECT_FALSE(generator->dir.Exists("phone.tmp"));
+}
+
+// A data file that is not a whole number of records (the form changed since it was
+// written) is only read: the warning comes before any record, and adding, changing,
+// deleting, restoring and the re-sort are refused with it; the file stays byte for byte.
+TEST_F(PhoneRun, ADataFileThatDoesNotFitIsOnlyRead) {
+#ifndef JEX_HAVE_QBASIC
+  GTEST_SKIP() << "the interpreter is not built";
+#endif
+  const std::string warning = std::string(gen::kDataFileMisfitWarning) + " - Press any key";
+  const std::string data = Record("Jones", "555-9876", 300) + Record("Adams", "555-0000", 1, 'D') + "xyz";
+  const struct {
+    std::string name, keys, row25;
+  } cases[] = {
+      {"at the start", "", warning},
+      {"a new key", "xSmith{Enter}", warning},
+      {"a field number", "xJones{Enter}2{Enter}", warning},
+      {"all fields", "xJones{Enter}a", warning},
+      {"delete", "xJones{Enter}d", warning},
+      {"a deleted record", "xAdams{Enter}", "This record has been deleted - Press any key"},
+      {"showing and printing", "xJones{Enter}p", "Record printed"},
+      {"leaving", "xSmith{Enter}x2{Enter}xd{Enter}{Enter}", ""},
+  };
+  for (const auto& c : cases) {
+    generator = std::make_unique<GeneratorRun>();
+    generator->dir.Write("PHONE.DAT", data);
+    const dos::RunResult result = Play('Y', c.keys);
+    EXPECT_EQ(basic::LTrim(Row(25)), c.row25) << c.name;
+    EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), data) << c.name;
+    EXPECT_FALSE(generator->dir.Exists("phone.tmp")) << c.name;
+  }
+}
+
+// The largest file the program lets grow, 32,766 records, opens again; a record more is
+// refused with the message, and the re-sort on leaving (its progress past 29,790
+// records) copies the whole file.
+TEST_F(PhoneRun, TheLargestFileOpensAgainAndTakesNoMore) {
+#ifndef JEX_HAVE_QBASIC
+  GTEST_SKIP() << "the interpreter is not built";
+#endif
+  std::string sorted, reversed;
+  for (int i = 1; i <= 32766; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string record = Record("K" + std::string(5 - n.size(), '0') + n, "555-0000", 1);
+    sorted += record;
+    reversed.insert(0, record);
+  }
+  generator->dir.Write("PHONE.DAT", sorted);
+  dos::RunResult result = Play('N', "Zed{Enter}");
+  EXPECT_EQ(basic::LTrim(Row(25)), "Can not add any more records - Press any key");
+  EXPECT_TRUE(result.keys_exhausted);
+  EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), sorted);
+
+  generator = std::make_unique<GeneratorRun>();
+  generator->dir.Write("PHONE.DAT", reversed);
+  result = Play('Y', "{Enter}");
+  EXPECT_FALSE(result.keys_exhausted);  // no error message waited for a key
+  EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), sorted);
+  EXPECT_FALSE(generator->dir.Exists("phone.tmp"));
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+// The temporaries of a generator's run and their commit, keep or removal.
+#include "gen/output_set.h"
+
+#include "basic/text.h"
+#include "dos/error.h"
+
+namespace jex::gen {
+
+namespace {
+
+// The directory part of a DOS name, with its separator ("" for the current directory).
+std::string DirectoryOf(std::string_view name) {
+  const size_t cut = name.find_last_of("\\/:");
+  return cut == std::string_view::npos ? std::string() : std::string(name.substr(0, cut + 1));
+}
+
+bool SameName(std::string_view a, std::string_view b) { return basic::UCase(a) == basic::UCase(b); }
+
+}  // namespace
+
+OutputSet::~OutputSet() {
+  try {
+    Abandon();
+  } catch (...) {
+    // Leaving a run must not fail: a temporary that cannot be removed stays.
+  }
+}
+
+const OutputSet::Output* OutputSet::Find(std::string_view name) const {
+  for (const Output& o : outputs_)
+    if (SameName(o.name, name)) return &o;
+  return nullptr;
+}
+
+// "~JEX" + four digits + ".$$$": a DOS name no generator writes, the first one free.
+std::string OutputSet::NewTemporaryName(std::string_view name) const {
+  const std::string dir = DirectoryOf(name);
+  for (int n = 0; n < 10000; ++n) {
+    std::string digits = std::to_string(n);
+    const std::string candidate = dir + "~JEX" + std::string(4 - digits.size(), '0') + digits + ".$$$";
+    bool taken = m_.fs.exists(candidate) || m_.fs.is_directory(candidate);
+    for (const Output& o : outputs_) taken = taken || SameName(o.temporary, candidate);
+    if (!taken) return candidate;
+  }
+  throw dos::Error(dos::kTooManyFiles);
+}
+
+void OutputSet::Open(std::string_view name, int file_number) {
+  if (m_.fs.is_directory(name)) throw dos::Error(dos::kPathFileAccessError);
+  // An old output must be one this run may replace: opening it to append writes nothing
+  // and fails as writing it would.
+  if (m_.fs.exists(name)) {
+    m_.files.open(name, dos::FileMode::Append, file_number);
+    m_.files.close(file_number);
+  }
+  Output o{std::string(name), NewTemporaryName(name), file_number};
+  m_.files.open(o.temporary, dos::FileMode::Output, file_number);
+  outputs_.push_back(std::move(o));
+}
+
+std::string OutputSet::TemporaryName(std::string_view name) const {
+  const Output* o = Find(name);
+  return o ? o->temporary : std::string();
+}
+
+void OutputSet::Close() {
+  for (const Output& o : outputs_) m_.files.close(o.file_number);
+}
+
+void OutputSet::Commit() {
+  Close();
+  while (!outputs_.empty()) {
+    m_.fs.replace(outputs_.front().temporary, outputs_.front().name);
+    outputs_.erase(outputs_.begin());
+  }
+}
+
+void OutputSet::KeepRejected(std::string_view name, std::string_view kept_as) {
+  Close();
+  for (auto it = outputs_.begin(); it != outputs_.end(); ++it) {
+    if (!SameName(it->name, name)) continue;
+    const std::string temporary = it->temporary;
+    outputs_.erase(it);
+    m_.fs.replace(temporary, kept_as);
+    break;
+  }
+  Abandon();
+}
+
+void OutputSet::Abandon() {
+  Close();
+  std::vector<Output> left;
+  left.swap(outputs_);
+  for (const Output& o : left) {
+    try {
+      m_.fs.remove(o.temporary);
+    } catch (const dos::Error&) {
+      // Already gone, or not ours to remove: nothing more to do.
+    }
+  }
+}
+
+}  // namespace jex::gen
