@@ -25,7 +25,7 @@ class ShippedFiles : public SampleTest {};
 
 // The 129-byte record: phone 0-14, name 15-39, the other fields 40-93, birthday 94-101,
 // sex 102, spouse 103-127, status 128.
-TEST_F(ShippedFiles, TheDataRecordsAreLaidOutAsTheProgramsReadThem) {
+TEST_F(ShippedFiles, RecordsAreLaidOutAsTheProgramsReadThem) {
   const std::string data = dir.Read("PHONE.DAT");
   ASSERT_EQ(data.size(), sample.records.size() * 129);
   EXPECT_GE(sample.records.size(), 30u);
@@ -53,7 +53,7 @@ TEST_F(ShippedFiles, TheDataRecordsAreLaidOutAsTheProgramsReadThem) {
   EXPECT_EQ(settings.substr(202, 50), std::string(50, ' '));
 }
 
-TEST_F(ShippedFiles, EachProgramHasItsCompilingBatchFileAndLinkedProgram) {
+TEST_F(ShippedFiles, CompilingBatchFilesAndLinkedPrograms) {
   for (const std::string program : {"PHBKR1", "PHBKI1"}) {
     EXPECT_EQ(BatchLines(dir.Read(program + ".BAT")),
               (std::vector<std::string>{"@echo off", "CLS", "C:\\QB45\\BC " + program + ".BAS /E/X/O/T/C:512;",

@@ -59,7 +59,7 @@ TEST_F(ShippedInquiry, TheGridOfTheSampleData) {
 
 // 45 records: a pause after record 20 and one after record 40, then the last five and 15
 // empty rows, a wait, and the start screen again.
-TEST_F(ShippedInquiry, FortyFiveRecordsPauseTwiceThenFillWithEmptyRows) {
+TEST_F(ShippedInquiry, FortyFiveRecordsEndInEmptyRows) {
   WriteNumberedPeople(45);
   EXPECT_EQ(GridRows(Run("PHBKI1", "{Enter}").screen), NumberedRows(1, 20));
   EXPECT_EQ(GridRows(Run("PHBKI1", "{Enter}{Enter}").screen), NumberedRows(20, 40));
