@@ -36,6 +36,13 @@ double Seconds(const std::function<void()>& f) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The best of three timings: a shared machine's noise only ever adds time, on both sides.
+double Best(const std::function<void()>& f) {
+  double best = Seconds(f);
+  for (int i = 1; i < 3; ++i) best = std::min(best, Seconds(f));
+  return best;
+}
+
 long PeakKilobytes() {
   rusage u {};
   getrusage(RUSAGE_SELF, &u);
@@ -125,12 +132,12 @@ int main() {
   std::printf("peak memory for 32,767 index entries of 27 bytes: %ld KB above the interpreter's own (limit 4096 KB)\n",
               grown);
 
-  std::printf("%-28s %11s %11s %10s\n", "kernel", "QuickBASIC", "C++", "ratio");
-  double build = Seconds([&] { ok = RunBasic(dir, "sort_keys.bas", "build") && ok; });
-  double build_sort = Seconds([&] { ok = RunBasic(dir, "sort_keys.bas") && ok; });
-  double cpp_build = Seconds([] { bench::SortKernel(false); });
+  std::printf("%-28s %11s %11s %10s   (best of three runs each)\n", "kernel", "QuickBASIC", "C++", "ratio");
+  double build = Best([&] { ok = RunBasic(dir, "sort_keys.bas", "build") && ok; });
+  double build_sort = Best([&] { ok = RunBasic(dir, "sort_keys.bas") && ok; });
+  double cpp_build = Best([] { bench::SortKernel(false); });
   std::string keys;
-  double cpp_build_sort = Seconds([&] { keys = bench::SortKernel(true); });
+  double cpp_build_sort = Best([&] { keys = bench::SortKernel(true); });
   Report("key build (20,000 x 25)", build, cpp_build);
   Report("index sort (20,000 keys)", build_sort - build, cpp_build_sort - cpp_build);
   std::string sorted = Read(dir / "SORTED.TXT");
@@ -140,12 +147,12 @@ int main() {
   }
 
   bench::MakeRandomFile(dir / "BENCH.DAT");
-  double index = Seconds([&] { ok = RunBasic(dir, "index_build.bas") && ok; });
-  double cpp_index = Seconds([&] { bench::IndexKernel(dir / "BENCH.DAT"); });
+  double index = Best([&] { ok = RunBasic(dir, "index_build.bas") && ok; });
+  double cpp_index = Best([&] { bench::IndexKernel(dir / "BENCH.DAT"); });
   Report("index build (20,000 GETs)", index, cpp_index);
 
-  double usingk = Seconds([&] { ok = RunBasic(dir, "using_file.bas") && ok; });
-  double cpp_using = Seconds([&] { bench::UsingKernel(dir / "USING_CPP.TXT"); });
+  double usingk = Best([&] { ok = RunBasic(dir, "using_file.bas") && ok; });
+  double cpp_using = Best([&] { bench::UsingKernel(dir / "USING_CPP.TXT"); });
   Report("PRINT USING (100,000)", usingk, cpp_using);
   if (Read(dir / "USING.TXT") != Read(dir / "USING_CPP.TXT")) {
     std::fprintf(stderr, "the PRINT USING files differ between the two versions\n");

@@ -141,17 +141,16 @@ void ReportKernel(const std::filesystem::path& data, const std::filesystem::path
       limit = last;
     } while (last != 0);
   }
-  // The pages: name at column 1, first at 31, city at 51; the last column is 75. Each
-  // line goes to the printer device as it is made, as a program's printing does.
-  std::FILE* device = std::fopen(printer.c_str(), "wb");
-  if (!device) {
-    std::fclose(f);
-    return;
-  }
-  std::setvbuf(device, nullptr, _IONBF, 0);
+  // The pages: name at column 1, first at 31, city at 51; the last column is 75. They go
+  // to the same printer device as the program's, one write per print statement as its
+  // LPRINTs make them, so that both pay the same for the device.
+  dos::HeadlessConfig config;
+  config.cwd = printer.parent_path();
+  config.printer_file = printer;
+  dos::HeadlessMachine m(config);
   std::string out;
-  auto send = [device, &out] {
-    std::fwrite(out.data(), 1, out.size(), device);
+  auto send = [&m, &out] {
+    m.printer.write(out);
     out.clear();
   };
   const std::string title = "Benchmark Report";
@@ -176,8 +175,10 @@ void ReportKernel(const std::filesystem::path& data, const std::filesystem::path
       pline = kLinesPerPage;
     }
     out.append(rec + 15, 25);
+    send();
     out += "     ";
     out.append(rec, 15);
+    send();
     out += "     ";
     out.append(rec + 103, 25);
     out += "\r\n";
@@ -186,7 +187,6 @@ void ReportKernel(const std::filesystem::path& data, const std::filesystem::path
   }
   out += '\x0c';
   send();
-  std::fclose(device);
   std::fclose(f);
 }
 

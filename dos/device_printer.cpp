@@ -80,7 +80,7 @@ DevicePrinter::~DevicePrinter() { end_job(); }
 void DevicePrinter::open_device() {
   // Non-blocking open: a pipe with no reader fails at once instead of hanging.
   fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd_ < 0) throw Error(25);
+  if (fd_ < 0) throw Error(kDeviceFault);
   ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
@@ -89,7 +89,7 @@ void DevicePrinter::open_device() {
 void DevicePrinter::start_command() {
   const std::string line = path_.native().substr(1);
   int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) throw Error(25);
+  if (::pipe2(fds, O_CLOEXEC) != 0) throw Error(kDeviceFault);
   pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(fds[0], STDIN_FILENO);
@@ -107,7 +107,7 @@ void DevicePrinter::start_command() {
   ::close(fds[0]);
   if (pid < 0) {
     ::close(fds[1]);
-    throw Error(25);
+    throw Error(kDeviceFault);
   }
   fd_ = fds[1];
   pid_ = pid;
@@ -116,7 +116,7 @@ void DevicePrinter::start_command() {
   if (Reaped(pid_, kStartWatchMs, status)) {
     pid_ = -1;
     close_output();
-    throw Error(25);
+    throw Error(kDeviceFault);
   }
 }
 
@@ -143,7 +143,7 @@ void DevicePrinter::write(std::string_view bytes) {
       Reaped(pid_, kEndWaitMs, status);
       pid_ = -1;
     }
-    throw Error(25);
+    throw Error(kDeviceFault);
   }
 }
 

@@ -28,6 +28,10 @@ struct ProgramEnd {
   int status = 0;
 };
 
+// A headless run was told to stop from outside (the player's signal or time limit): it
+// leaves from the next key poll or clock step, for the player to show where it was.
+struct RunStopped {};
+
 // The headless key script ran out while a program waited for a key: the run stops cleanly.
 struct KeysExhausted {
   bool recorded = false;  // an inner runner already logged "keys-exhausted"

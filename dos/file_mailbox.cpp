@@ -39,9 +39,9 @@ std::array<uint8_t, 16> FileMailbox::read() const {
 }
 
 void FileMailbox::write(const std::array<uint8_t, 16>& bytes) {
-  if (!EnsureRuntimeDirectory(dir_)) throw Error(75);
+  if (!EnsureRuntimeDirectory(dir_)) throw Error(kPathFileAccessError);
   int fd = ::open((dir_ / name_).c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) throw Error(75);
+  if (fd < 0) throw Error(kPathFileAccessError);
   bool ok = ::fchmod(fd, 0600) == 0 && ::pwrite(fd, bytes.data(), bytes.size(), 0) == 16 &&
             ::ftruncate(fd, 16) == 0;
   ok = ::close(fd) == 0 && ok;

@@ -45,7 +45,7 @@ int WriteErrorCode(int err) {
 // LOF, LOC and SEEK give LONG values: a host file past 2 GiB is an overflow, not a
 // negative length.
 long AsLong(long long value) {
-  if (value > kMaxRecord) throw Error(6);
+  if (value > kMaxRecord) throw Error(kOverflow);
   return static_cast<long>(value);
 }
 
@@ -183,14 +183,14 @@ void FileTable::close(int number) {
 }
 
 void FileTable::open_device(DeviceKind device, FileMode mode, int number) {
-  if (number < 1 || number > 255) throw Error(52);
-  if (open_.count(number)) throw Error(55);
+  if (number < 1 || number > 255) throw Error(kBadFileNameOrNumber);
+  if (open_.count(number)) throw Error(kFileAlreadyOpen);
   auto o = std::make_unique<Open>();
   o->mode = mode;
   o->device = device;
   o->host = "/dev/null";
   o->file = std::fopen("/dev/null", mode == FileMode::Input ? "rbe" : "r+be");
-  if (!o->file) throw Error(57);
+  if (!o->file) throw Error(kDeviceIOError);
   open_[number] = std::move(o);
 }
 
@@ -263,9 +263,9 @@ void FileTable::get(int number, long recno, std::span<uint8_t> buffer) {
 
 void FileTable::put(int number, long recno, std::span<const uint8_t> buffer) {
   Open& o = get_open(number);
-  if (o.mode != FileMode::Random && o.mode != FileMode::Binary) throw Error(54);
+  if (o.mode != FileMode::Random && o.mode != FileMode::Binary) throw Error(kBadFileMode);
   ++writes_;
-  if (recno < 0 || recno > kMaxRecord) throw Error(63);
+  if (recno < 0 || recno > kMaxRecord) throw Error(kBadRecordNumber);
   if (o.mode == FileMode::Random) {
     if (buffer.size() > static_cast<size_t>(o.record_length)) throw Error(kBadRecordLength);
     long r = recno == 0 ? o.record + 1 : recno;
@@ -324,7 +324,7 @@ void FileTable::seek(int number, long position) {
 
 void FileTable::write(int number, std::string_view bytes) {
   Open& o = get_open(number);
-  if (o.mode == FileMode::Input || o.mode == FileMode::Random) throw Error(54);
+  if (o.mode == FileMode::Input || o.mode == FileMode::Random) throw Error(kBadFileMode);
   ++writes_;
   o.write_at(o.pos, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   o.pos += static_cast<long long>(bytes.size());

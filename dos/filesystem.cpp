@@ -41,12 +41,12 @@ struct DosName {
 };
 
 DosName Parse(std::string_view name) {
-  if (name.empty() || name.find('\0') != std::string_view::npos) throw Error(64);
+  if (name.empty() || name.find('\0') != std::string_view::npos) throw Error(kBadFileName);
   if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') {
     // Only drive C: is there; A: and B: are drives with no disk, the others do not exist.
     const char drive = UpperLetter(name[0]);
-    if (drive == 'A' || drive == 'B') throw Error(68);
-    if (drive != 'C') throw Error(76);
+    if (drive == 'A' || drive == 'B') throw Error(kDeviceUnavailable);
+    if (drive != 'C') throw Error(kPathNotFound);
     name.remove_prefix(2);
   }
   DosName out;
@@ -98,7 +98,7 @@ fs::path Up(const fs::path& dir, const fs::path& root) {
   return dir == root || dir == dir.root_path() ? dir : dir.parent_path();
 }
 
-// The host directory that holds a parsed name's last component; Error(76) when missing.
+// The host directory that holds a parsed name's last component; Error(kPathNotFound) when missing.
 // `root` is the host directory of drive C:'s root.
 fs::path ResolveDirs(const DosName& n, const fs::path& cwd, const fs::path& root) {
   fs::path base = n.absolute ? root : cwd;
@@ -165,11 +165,11 @@ fs::path FileSystem::resolve(std::string_view dos_name) const {
     const DosName rest = Parse(dos_name.substr(home.size()));
     DosName inside = rest;
     inside.absolute = false;
-    if (HasWildcard(inside.last)) throw Error(64);
+    if (HasWildcard(inside.last)) throw Error(kBadFileName);
     return ResolveLast(ResolveDirs(inside, program_dir_, program_dir_), inside.last, program_dir_);
   }
   DosName n = Parse(dos_name);
-  if (HasWildcard(n.last)) throw Error(64);
+  if (HasWildcard(n.last)) throw Error(kBadFileName);
   return ResolveLast(ResolveDirs(n, cwd_, drive_root_), n.last, drive_root_);
 }
 
@@ -212,7 +212,7 @@ void FileSystem::rename(std::string_view from, std::string_view to) {
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(src, ec))) throw Error(kFileNotFound);
   DosName n = Parse(to);
-  if (n.last.empty() || HasWildcard(n.last) || n.last == "." || n.last == "..") throw Error(64);
+  if (n.last.empty() || HasWildcard(n.last) || n.last == "." || n.last == "..") throw Error(kBadFileName);
   fs::path dir = ResolveDirs(n, cwd_, drive_root_);
   auto existing = FindEntry(dir, n.last);
   // A new name that differs only in case names the same file: that is a change of spelling.
@@ -233,9 +233,9 @@ void FileSystem::replace(std::string_view from, std::string_view to) {
 
 std::vector<DirEntry> FileSystem::find(std::string_view pattern, bool directories) const {
   DosName n = Parse(pattern);
-  if (n.last.empty()) throw Error(64);
+  if (n.last.empty()) throw Error(kBadFileName);
   fs::path dir = ResolveDirs(n, cwd_, drive_root_);
-  if (!IsDir(dir)) throw Error(76);
+  if (!IsDir(dir)) throw Error(kPathNotFound);
   std::vector<DirEntry> out;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {

@@ -45,7 +45,7 @@ class FileSystem {
   std::vector<DirEntry> find(std::string_view pattern, bool directories = false) const;
 
   // Drive C:'s root: the host directory that "C:\" names (the host's root unless set);
-  // ".." never leaves it. Other drive letters are Error(68) (A:, B:) or Error(76).
+  // ".." never leaves it. Other drive letters are Error(kDeviceUnavailable) (A:, B:) or Error(kPathNotFound).
   void set_drive_root(const std::filesystem::path& root);
   const std::filesystem::path& drive_root() const { return drive_root_; }
 

@@ -32,12 +32,17 @@ struct HeadlessState {
                      : c.printer_file.native().starts_with('|') ? c.printer_file
                                                                 : std::filesystem::absolute(c.printer_file)),
         printer_failures(c.printer_failures),
+        stop(c.stop),
         on_event(c.on_event),
         shell(c.shell) {}
 
   void record(const std::string& e) {
     events.push_back(e);
     if (on_event) on_event(e);
+  }
+
+  void check_stop() const {
+    if (stop && stop->load(std::memory_order_relaxed)) throw RunStopped{};
   }
 
   VirtualClock clock;
@@ -49,6 +54,7 @@ struct HeadlessState {
   std::array<uint8_t, 16> mailbox{};
   std::filesystem::path printer_file;
   int printer_failures = 0;
+  const std::atomic<bool>* stop = nullptr;
   std::function<void(const std::string&)> on_event;
   std::function<int(Machine&, const std::string&)> shell;
 };
@@ -63,6 +69,7 @@ class ScriptKeyboard : public Keyboard {
 
   std::string inkey() override {
     HeadlessState& w = *w_;
+    w.check_stop();
     while (w.next < w.script.size()) {
       const ScriptItem& item = w.script[w.next];
       if (item.wait_seconds <= 0 && !item.key.empty()) {
@@ -108,8 +115,14 @@ class ScriptClock : public Clock {
  public:
   explicit ScriptClock(std::shared_ptr<HeadlessState> w) : w_(std::move(w)) {}
   DateTime now() const override { return w_->clock.now(); }
-  void wait(double seconds) override { w_->clock.wait(seconds); }
-  void worked(uint64_t statements) override { w_->clock.worked(statements); }
+  void wait(double seconds) override {
+    w_->check_stop();
+    w_->clock.wait(seconds);
+  }
+  void worked(uint64_t statements) override {
+    w_->check_stop();
+    w_->clock.worked(statements);
+  }
 
  private:
   std::shared_ptr<HeadlessState> w_;

@@ -2,6 +2,7 @@
 // beeps, hand-overs, commands and printer output. For tests and the player.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,8 +31,11 @@ struct HeadlessConfig {
   std::filesystem::path drive_c;                       // drive C:'s root; default: the host's
   std::filesystem::path printer_file;                  // default: cwd / "LPT1.PRN"; appended to;
                                                        // "|command": a print command per program
-  int printer_failures = 0;                            // next N printer writes raise Error(25)
+  int printer_failures = 0;                            // next N printer writes raise Error(kDeviceFault)
   std::function<void(const std::string&)> on_event;   // each event as it happens
+  // When set (from another thread), the run stops at the next key poll or clock step by
+  // throwing RunStopped.
+  const std::atomic<bool>* stop = nullptr;
   // Runs a command in-process (the command interpreter installs itself here).
   std::function<int(Machine&, const std::string&)> shell;
 };

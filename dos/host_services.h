@@ -32,7 +32,7 @@ std::string RuntimeDirectoryProblem(const std::filesystem::path& dir);
 std::string MailboxFileName(const std::filesystem::path& cwd);
 
 // The 16-byte mailbox as a 0600 file `name` in `dir`; a missing file reads as zeros.
-// Writing when the directory cannot be made ours raises Error(75).
+// Writing when the directory cannot be made ours raises Error(kPathFileAccessError).
 class FileMailbox : public Mailbox {
  public:
   explicit FileMailbox(std::filesystem::path dir, std::string name = "mailbox")
@@ -52,7 +52,7 @@ bool IsHandOverScreenFile(const std::filesystem::path& file);
 
 // LPT1 as a file (appended), a named pipe, or a print command: a path "|command" pipes the
 // output to `/bin/sh -c command`, started at the first byte and given the end of its input
-// at end_job(), so each program run is one print job. Error(25) when the printer cannot
+// at end_job(), so each program run is one print job. Error(kDeviceFault) when the printer cannot
 // take the bytes: a pipe nobody reads, a command that cannot start, fails at once or
 // stopped reading.
 class DevicePrinter : public Printer {

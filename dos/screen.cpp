@@ -9,7 +9,7 @@ namespace dos {
 Screen::Screen() {}
 
 void Screen::check_cell(int row, int col) const {
-  if (row < 1 || row > rows_ || col < 1 || col > cols_) throw Error(5);
+  if (row < 1 || row > rows_ || col < 1 || col > cols_) throw Error(kIllegalFunctionCall);
 }
 
 const Cell& Screen::cell(int row, int col) const {
@@ -30,7 +30,7 @@ void Screen::put(int row, int col, uint8_t ch, uint8_t attr) {
 
 void Screen::set_mode(int cols, int rows) {
   if ((cols != 40 && cols != 80) || (rows != 25 && rows != 43 && rows != 50) || rows > display_rows_)
-    throw Error(5);
+    throw Error(kIllegalFunctionCall);
   if (cols == cols_ && rows == rows_) return;
   cols_ = cols;
   rows_ = rows;
@@ -46,7 +46,7 @@ void Screen::set_mode(int cols, int rows) {
 }
 
 void Screen::set_pages(int active, int visual) {
-  if (active < 0 || active >= pages() || visual < 0 || visual >= pages()) throw Error(5);
+  if (active < 0 || active >= pages() || visual < 0 || visual >= pages()) throw Error(kIllegalFunctionCall);
   Page& was = pages_[static_cast<size_t>(active_)];
   was.row = row_;
   was.col = col_;
@@ -61,13 +61,14 @@ void Screen::set_pages(int active, int visual) {
 }
 
 void Screen::copy_page(int from, int to) {
-  if (from < 0 || from >= pages() || to < 0 || to >= pages()) throw Error(5);
+  if (from < 0 || from >= pages() || to < 0 || to >= pages()) throw Error(kIllegalFunctionCall);
   pages_[static_cast<size_t>(to)].cells = pages_[static_cast<size_t>(from)].cells;
   ++version_;
 }
 
 std::pair<int, int> Screen::cursor_of(int page) const {
   if (page == active_) return {row_, col_};
+  if (page < 0 || page >= kPages) return {1, 1};
   const Page& p = pages_[static_cast<size_t>(page)];
   return {p.row, p.col};
 }
@@ -211,7 +212,7 @@ void Screen::whole_window() {
 }
 
 void Screen::view_print(int top, int bottom) {
-  if (top < 1 || bottom > rows_ || top > bottom) throw Error(5);
+  if (top < 1 || bottom > rows_ || top > bottom) throw Error(kIllegalFunctionCall);
   top_ = top;
   bottom_ = bottom;
   window_set_ = true;

@@ -29,7 +29,7 @@ class Screen {
   Screen();
 
   // The text mode: 40 or 80 columns of 25, 43 or 50 rows (43 and 50 only where the display
-  // has them, else Error(5)). A change of mode clears every page and homes the cursor, as
+  // has them, else Error(kIllegalFunctionCall)). A change of mode clears every page and homes the cursor, as
   // WIDTH does; the text window goes back to the whole screen.
   void set_mode(int cols, int rows);
   int rows() const { return rows_; }
@@ -39,7 +39,7 @@ class Screen {
   int display_rows() const { return display_rows_; }
 
   // SCREEN , , apage, vpage: the page PRINT, CLS, LOCATE and the cursor act on, and the
-  // page shown. Error(5) for a page the mode does not have.
+  // page shown. Error(kIllegalFunctionCall) for a page the mode does not have.
   int pages() const { return rows_ > kRows ? 4 : kPages; }
   void set_pages(int active, int visual);
   int active_page() const { return active_; }
@@ -65,7 +65,7 @@ class Screen {
   static uint8_t make_attribute(int fg, int bg);
 
   // Cursor position (1-based) on the active page. locate() clears the pending wrap; rows
-  // or columns outside the mode's raise Error(5).
+  // or columns outside the mode's raise Error(kIllegalFunctionCall).
   void locate(int row, int col);
   int row() const { return row_; }
   int col() const { return col_; }

@@ -69,7 +69,7 @@ class Mailbox {
   virtual void write(const std::array<uint8_t, 16>& bytes) = 0;
 };
 
-// LPT1. write() raises Error(25) when the printer cannot take the bytes. end_job() marks
+// LPT1. write() raises Error(kDeviceFault) when the printer cannot take the bytes. end_job() marks
 // the end of a program's printing (it ended or handed over): a print command started for
 // the program gets the end of its input there.
 class Printer {

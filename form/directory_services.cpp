@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "basic/text.h"
+#include "dos/calendar.h"
 #include "dos/error.h"
 #include "dos/machine.h"
 
@@ -26,13 +27,6 @@ bool IsDosShaped(std::string_view name) {
   if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
   if (ext.find('.') != std::string_view::npos) return false;
   return std::none_of(name.begin(), name.end(), [](char c) { return c == ' ' || static_cast<uint8_t>(c) < 32; });
-}
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int month, int year) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
 // 0 = Sunday (Sakamoto's method).
@@ -72,7 +66,7 @@ uint16_t PackFileDate(int month, int day, int year_offset) {
 
 int ValidateDate(int month, int day, int year) {
   if (year < 1980 || year > 2099 || month < 1 || month > 12) return 255;
-  return day >= 1 && day <= DaysInMonth(month, year) ? 0 : 255;
+  return day >= 1 && day <= dos::DaysInMonth(year, month) ? 0 : 255;
 }
 
 int ValidateTime(int hours, int minutes, int seconds) {

@@ -1,24 +1,16 @@
 // The sections of the user's include file that the source generators merge into their
-// programs: the known labels of each generator (beside the include template that lists
-// them) and the merge of the section under one label.
+// programs: which lines are labels (each generator's known labels stand beside the
+// include template) and the merge of the section under one label.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "dos/machine.h"
+#include "gen/include_template.h"
 #include "gen/source_text.h"
 
 namespace jex::gen {
-
-// The known labels of an include file, run together and upper-cased: the form generator's
-// twelve and the report generator's fourteen.
-inline constexpr std::string_view kFormKnownLabels =
-    "DECLARITIVE:BEFOREPROGRAM:DURINGINDEXBUILD:BEFORESCREEN:AFTERSCREEN:JOBSTREAM:"
-    "BEFOREPRINTLINE:AFTERPRINTLINE:AFTERNEWKEY:FIELDX:BEFOREEXIT:SUBROUTINE:";
-inline constexpr std::string_view kReportKnownLabels =
-    "DECLARITIVE:BEFOREPROGRAM:DURINGINDEXBUILD:BEFORESCREEN:AFTERSCREEN:JOBSTREAM:"
-    "BEFOREPRINTLINE:AFTERPRINTLINE:AFTERNEWKEY:FIELDX:BEFOREEXIT:SUBROUTINE:AFTERHEADING:FOOTER:";
 
 struct IncludeFile {
   std::string name;               // e.g. "PHONE.INC"

@@ -1,5 +1,6 @@
 // The include file template: the entry-point labels under which the user writes routines
-// that the form and report source generators merge into their programs.
+// that the form and report source generators merge into their programs, and the labels
+// each generator knows.
 #pragma once
 
 #include <array>
@@ -30,6 +31,15 @@ inline constexpr std::array<std::string_view, 17> kIncludeTemplate = {
     "BeforeExit:        ' Executes prior to exiting the program",
     "Subroutine:        ' Creates a subroutine in the program",
 };
+
+// The known labels of an include file, run together and upper-cased: the form generator's
+// twelve and the report generator's fourteen.
+inline constexpr std::string_view kFormKnownLabels =
+    "DECLARITIVE:BEFOREPROGRAM:DURINGINDEXBUILD:BEFORESCREEN:AFTERSCREEN:JOBSTREAM:"
+    "BEFOREPRINTLINE:AFTERPRINTLINE:AFTERNEWKEY:FIELDX:BEFOREEXIT:SUBROUTINE:";
+inline constexpr std::string_view kReportKnownLabels =
+    "DECLARITIVE:BEFOREPROGRAM:DURINGINDEXBUILD:BEFORESCREEN:AFTERSCREEN:JOBSTREAM:"
+    "BEFOREPRINTLINE:AFTERPRINTLINE:AFTERNEWKEY:FIELDX:BEFOREEXIT:SUBROUTINE:AFTERHEADING:FOOTER:";
 
 // Creates the include file `name` (in the current directory) with the template's lines,
 // each ended by CR LF, and closes it.

@@ -3,6 +3,7 @@
 
 #include "basic/numbers.h"
 #include "basic/text.h"
+#include "gen/data_file_fit.h"
 
 namespace jex::gen {
 
@@ -118,6 +119,7 @@ void EmitDataFileOpen(const ListingPlan& plan, const LineSink& write) {
 
 void EmitRecordCount(const ListingPlan& plan, const LineSink& write) {
   write("numofrec = LOF(1) \\ LEN(" + plan.record + ")");
+  write("IF " + DataFileMisfitTest(plan.record, 1) + " THEN readonly$ = " + q + std::string(kDataFileMisfitWarning) + q);
 }
 
 void EmitIndexRead(const ListingPlan& plan, const LineSink& write) { write("   GET #1, i, " + plan.record); }

@@ -1,5 +1,6 @@
 // The generated lines that report and inquiry programs share: declarations, the data
-// file and its index with the sort key, the start-screen names, the record read, the
+// file and its index with the sort key (and the warning of a data file that does not fit
+// the record), the start-screen names, the record read, the
 // break tests, the start of the exit program and the field values for record selection.
 #pragma once
 

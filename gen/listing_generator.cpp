@@ -14,10 +14,8 @@
 #include "common/title_box.h"
 #include "gen/batch_file.h"
 #include "gen/include_sections.h"
-#include "qbasic/front/front.h"
-
-#include <fstream>
-#include <iterator>
+#include "gen/output_set.h"
+#include "gen/source_check.h"
 
 namespace jex::gen {
 
@@ -68,20 +66,6 @@ std::string ReadTypedLine(dos::Machine& m) {
 constexpr int kDefinitionRunFiles[] = {ListingGenerator::kSourceFile, ListingGenerator::kBatchFile,
                                        ListingGenerator::kFormFile, ListingGenerator::kSkeletonFile,
                                        ListingGenerator::kIncludeFile};
-
-// The new outputs are written under these names and take their own names only once the
-// whole source and batch file are written.
-std::string TemporaryName(const std::string& stem, char kind) { return stem + ".~" + std::string(1, kind) + "~"; }
-
-// The first error the compiler's check finds in the source file, as "line N: message".
-std::optional<std::string> SourceProblem(dos::Machine& m, const std::string& name) {
-  std::ifstream in(m.fs.resolve(name), std::ios::binary);
-  const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const qb::CheckResult check = qb::Check(source, name);
-  if (check.ok()) return std::nullopt;
-  const qb::Diagnostic& d = check.diagnostics.front();
-  return BoxTail("line " + std::to_string(d.line) + ": " + d.message);
-}
 
 }  // namespace
 
@@ -233,9 +217,9 @@ void ListingGenerator::GenerateOne(long record_number, long count) {
            "Change the " + std::string(kind_.noun) + " definition, then make it again.", "Press <Enter> to exit.");
     StartEditor();
   }
-  const std::string outputs[] = {source, batch};
+  const std::string output_names[] = {source, batch, prog + ".ERR"};
   const std::string kept[] = {FormFileName(DB_), DB_ + ".US1", DB_ + ".US2", include, data_file_};
-  if (const std::optional<std::string> problem = OutputNamesProblem(outputs, kept)) {
+  if (const std::optional<std::string> problem = OutputNamesProblem(output_names, kept)) {
     Refuse(" JEX - Setup Error ", *problem, "Change the names, then make the program again.",
            "Press <Enter> to exit.");
     StartEditor();
@@ -257,13 +241,13 @@ void ListingGenerator::GenerateOne(long record_number, long count) {
   if (settings_.compiler_dir.empty()) lines.insert(lines.begin(), "@echo off");
   else if (all_ && !kind_.run_line_in_all_run) lines.erase(lines.end() - 2);
 
-  const std::string source_temp = TemporaryName(prog, 'S');
-  const std::string batch_temp = TemporaryName(prog, 'B');
-  m_.files.open(batch_temp, dos::FileMode::Output, kBatchFile);
+  // Every output is written under a temporary name and takes its place only when the
+  // whole run succeeded and the new source passed the compiler's check.
+  OutputSet outputs(m_);
+  outputs.Open(source, kSourceFile);
+  outputs.Open(batch, kBatchFile);
   for (const std::string& line : lines) m_.files.write(kBatchFile, line + "\r\n");
-  m_.files.close(kBatchFile);
 
-  m_.files.open(source_temp, dos::FileMode::Output, kSourceFile);
   const IncludeFile include_file{include, kIncludeFile, kReportKnownLabels};
   SourcePass::Include merge;
   if (include_)
@@ -277,29 +261,14 @@ void ListingGenerator::GenerateOne(long record_number, long count) {
   } catch (const std::logic_error& e) {
     internal = e.what();
   }
-  m_.files.close(kSourceFile);
   m_.files.close(kIncludeFile);
   if (!internal.empty()) {
-    m_.fs.remove(source_temp);
-    m_.fs.remove(batch_temp);
+    outputs.Abandon();
     Refuse(" JEX - Internal Error ", "JEX could not write the source:", BoxTail(internal),
            "The files made before are kept.  Press <Enter> to exit.");
     StartEditor();
   }
-
-  // The new source must pass the compiler's check before it replaces the old one.
-  if (const std::optional<std::string> problem = SourceProblem(m_, source_temp)) {
-    m_.fs.remove(source_temp);
-    m_.fs.remove(batch_temp);
-    Refuse(" JEX - Source Error ", "The new source does not pass the compiler's check:", *problem,
-           "The files made before are kept.  Press <Enter> to exit.");
-    StartEditor();
-  }
-
-  for (const auto& [temp, name] : {std::pair{source_temp, source}, std::pair{batch_temp, batch}}) {
-    if (m_.fs.exists(name)) m_.fs.remove(name);
-    m_.fs.rename(temp, name);
-  }
+  if (!CommitCheckedSource(m_, outputs, {source, prog + ".ERR"}, highlight_)) StartEditor();
   batch_ = batch;
   ShowSummary(source, batch, written);
 }

@@ -7,6 +7,7 @@
 #include <sys/statvfs.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cinttypes>
 #include <cstdio>
 
@@ -84,6 +85,11 @@ void DirCommand(CommandContext& c) {
     } else if (spec.empty()) {
       spec = a;
     }
+  }
+  // Drive C: is the only drive.
+  if (spec.size() >= 2 && spec[1] == ':' && std::toupper(static_cast<unsigned char>(spec[0])) != 'C') {
+    c.out.line(msg::kInvalidDrive);
+    return;
   }
   spec = FullSpec(c.m.fs, spec);
   SpecParts parts = SplitSpec(spec);

@@ -78,6 +78,7 @@ PlayResult Play(const PlayOptions& options) {
   config.printer_file = options.printer;
   config.drive_c = options.drive_c ? std::filesystem::absolute(*options.drive_c) : config.cwd;
   config.on_event = options.on_event;
+  config.stop = options.stop;
   config.shell = [](dos::Machine& m, const std::string& command) { return RunCommand(m, command); };
   dos::HeadlessMachine machine(std::move(config));
   machine.resolver = ResolveProgram;
@@ -88,8 +89,17 @@ PlayResult Play(const PlayOptions& options) {
   if (options.mailbox) WriteActiveName(machine, *options.mailbox);
 
   PlayResult result;
+  struct Published {
+    const PlayOptions& o;
+    ~Published() {
+      if (o.on_machine) o.on_machine(nullptr);
+    }
+  } published{options};
+  if (options.on_machine) options.on_machine(&machine);
   try {
     result.run = dos::RunChain(machine, first, ResolveProgram, options.max_programs);
+  } catch (const dos::RunStopped&) {
+    result.stopped = true;
   } catch (const std::exception& e) {
     // Not a run-time error of the program but a fault in it; kept apart from bad options.
     throw std::runtime_error(std::string("the program failed: ") + e.what());

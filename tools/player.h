@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/headless.h"
 #include "dos/runner.h"
 #include "dos/screen.h"
 
@@ -31,6 +33,10 @@ struct PlayOptions {
   std::filesystem::path program_dir;       // default: the build's program directory
   std::optional<std::filesystem::path> drive_c;  // drive C:'s root; default: dir
   std::function<void(const std::string&)> on_event;  // each event as it happens
+  // Set from another thread to stop the run where it is (PlayResult::stopped).
+  const std::atomic<bool>* stop = nullptr;
+  // The machine while it runs, then null: for a watcher that must show it in an emergency.
+  std::function<void(const dos::HeadlessMachine*)> on_machine;
 };
 
 struct PlayResult {
@@ -41,6 +47,7 @@ struct PlayResult {
   std::string screen_text;                 // 25 UTF-8 rows, trailing blanks removed
   std::string screen_attrs;                // 25 rows of two hex digits per cell
   std::array<uint8_t, 16> mailbox{};       // the mailbox at the end
+  bool stopped = false;                    // ended by PlayOptions::stop
 };
 
 // Runs one play. The mailbox is taken from and saved to .jexplay-mailbox in `dir`.

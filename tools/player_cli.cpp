@@ -2,13 +2,17 @@
 // attributes.
 #include "tools/player_cli.h"
 
+#include <atomic>
 #include <charconv>
+#include <chrono>
+#include <mutex>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 
 #include "tools/player.h"
+#include "tools/run_guard.h"
 
 namespace jex::tools {
 namespace {
@@ -29,6 +33,7 @@ struct CommandLine {
   bool screen = false;
   bool attrs = false;
   bool trace = false;
+  double timeout = 0;  // seconds; 0: none
 };
 
 // A key file's script. Its line ends (LF or CR LF) only lay the script out: they are no
@@ -53,6 +58,14 @@ int ParseCount(const std::string& text) {
   return n;
 }
 
+double ParseSeconds(const std::string& text) {
+  double s = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), s);
+  if (ec != std::errc() || end != text.data() + text.size() || !(s > 0))
+    throw Usage("--timeout needs a number of seconds above 0: " + text);
+  return s;
+}
+
 CommandLine Parse(const std::vector<std::string>& args) {
   CommandLine cl;
   std::optional<std::string> program;
@@ -72,6 +85,7 @@ CommandLine Parse(const std::vector<std::string>& args) {
     else if (a == "--args") cl.play.args = value();
     else if (a == "--drive-c") cl.play.drive_c = value();
     else if (a == "--max-programs") cl.play.max_programs = ParseCount(value());
+    else if (a == "--timeout") cl.timeout = ParseSeconds(value());
     else if (a == "--screen") cl.screen = true;
     else if (a == "--attrs") cl.attrs = true;
     else if (a == "--trace") cl.trace = true;
@@ -101,7 +115,25 @@ int PlayerMain(const std::vector<std::string>& args, const std::filesystem::path
     return 2;
   }
   cl.play.program_dir = program_dir;
-  if (cl.trace) cl.play.on_event = [&out](const std::string& e) { out << e << '\n' << std::flush; };
+  // The trace and the guard's last word share the output.
+  std::timed_mutex output;
+  if (cl.trace)
+    cl.play.on_event = [&out, &output](const std::string& e) {
+      std::lock_guard<std::timed_mutex> lock(output);
+      out << e << '\n' << std::flush;
+    };
+  std::atomic<const dos::HeadlessMachine*> running{nullptr};
+  cl.play.on_machine = [&running](const dos::HeadlessMachine* m) { running = m; };
+  // A run that does not stop when asked: what its screen shows now is the best there is.
+  RunGuard guard(cl.timeout, [&](const std::string& why) {
+    const bool locked = output.try_lock_for(std::chrono::milliseconds(500));
+    if (cl.trace) out << "killed " << why << '\n';
+    const dos::HeadlessMachine* m = running.load();
+    if (cl.screen && m) PrintLines(out, m->screen_text());
+    out << std::flush;
+    if (locked) output.unlock();
+  });
+  cl.play.stop = &guard.stop();
 
   PlayResult result;
   try {
@@ -113,9 +145,13 @@ int PlayerMain(const std::vector<std::string>& args, const std::filesystem::path
     err << "jexplay: " << e.what() << '\n';
     return 1;
   }
+  if (result.stopped && cl.trace) {
+    std::lock_guard<std::timed_mutex> lock(output);
+    out << "killed " << guard.reason() << '\n';
+  }
   if (cl.screen) PrintLines(out, result.screen_text);
   if (cl.attrs) PrintLines(out, result.screen_attrs);
-  return result.status;
+  return result.stopped ? guard.exit_status() : result.status;
 }
 
 }  // namespace jex::tools

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "harness.h"
+#include "testing/harness.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/tests/case_name.h"
+#include "testing/case_name.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "common/error_trap.h"
 
 #include "basic/text.h"
-#include "harness.h"
+#include "testing/harness.h"
 
 namespace {
 

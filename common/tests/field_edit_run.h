@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/field_editor.h"
-#include "harness.h"
+#include "testing/harness.h"
 
 namespace jex_test {
 

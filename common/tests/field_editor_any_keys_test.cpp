@@ -1,13 +1,14 @@
 // The field editor under long runs of arbitrary keys: it never writes outside its field,
 // a text field keeps its width, and every run ends with the ending key.
-#include <random>
-
 #include "field_edit_run.h"
+#include "testing/random_keys.h"
 
 namespace {
 
-const char* const kKeys[] = {"a", "7", "-", ".", "0", "{Esc}", "{Bksp}", "{Left}", "{Right}", "{Home}", "{End}",
-                             "{Del}", "{Ins}", "{F1}", "{F2}", "{F5}", "{Tab}", "{#200}", "5", "9"};
+// In this order: the seeded stream picks from it by position.
+const std::vector<std::string> kKeys = {"a",      "7",       "-",      ".",     "0",     "{Esc}", "{Bksp}",
+                                        "{Left}", "{Right}", "{Home}", "{End}", "{Del}", "{Ins}", "{F1}",
+                                        "{F2}",   "{F5}",    "{Tab}",  "{#200}", "5",    "9"};
 
 struct Shape {
   const char* name;
@@ -27,14 +28,12 @@ TEST(FieldEditAnyKeys, StaysInsideItsFieldWhateverIsTyped) {
       {"numeric without digits", {2, "N", 0, 0, ""}, 10},
   };
   const jex::FieldEditCopy* copies[] = {&jex::kReportEditorCopy, &jex::kSetupCopy, &jex::kFieldDefinitionsCopy};
-  std::mt19937 random(20240611);
+  jex_test::RandomKeys random(20240611, kKeys);
   for (const Shape& shape : shapes) {
     for (const jex::FieldEditCopy* copy : copies) {
       for (int run = 0; run < 40; ++run) {
-        std::string keys;
-        const int length = 1 + static_cast<int>(random() % 30);
-        for (int i = 0; i < length; ++i) keys += kKeys[random() % std::size(kKeys)];
-        keys += "{Enter}";
+        const int length = 1 + static_cast<int>(random.Next() % 30);
+        std::string keys = random.Script(length) + "{Enter}";
 
         jex_test::Harness h(keys);
         for (int row = 4; row <= 6; ++row)

@@ -2,7 +2,7 @@
 // the centring, and the copies' differences.
 #include "common/message_line.h"
 
-#include "harness.h"
+#include "testing/harness.h"
 
 namespace {
 

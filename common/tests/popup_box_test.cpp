@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "harness.h"
+#include "testing/harness.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/record_file.h"
-#include "harness.h"
+#include "testing/harness.h"
 
 namespace jex_test {
 

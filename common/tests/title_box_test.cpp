@@ -2,7 +2,7 @@
 // colours.
 #include "common/title_box.h"
 
-#include "harness.h"
+#include "testing/harness.h"
 
 namespace {
 

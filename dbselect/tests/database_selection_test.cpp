@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "form/tests/chain.h"
+#include "testing/suite_dir.h"
 
 namespace jex::dbselect {
 namespace {
 
-using jex::form::test_support::Chain;
+using jex_test::SuiteDir;
 
 const std::string kJex = "C:\\JEX\\";
 
@@ -27,7 +27,7 @@ class SelectionTest : public testing::TestWithParam<SelectionCase> {};
 
 TEST_P(SelectionTest, HandsOver) {
   const SelectionCase& c = GetParam();
-  Chain chain;
+  SuiteDir chain;
   chain.WriteSettings();
   chain.Run(RunJex0, c.keys, c.mailbox);
   EXPECT_EQ(chain.starts(), std::vector<std::string>{c.started});
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
 
 TEST(SelectionScreenTest, ShowsTheActiveNameInItsField) {
-  Chain chain;
+  SuiteDir chain;
   chain.WriteSettings();
   chain.Run(RunJex0, "", "PHONE");
   EXPECT_EQ(chain.Row(2).substr(24), "      Set DataBase Name");
@@ -77,7 +77,7 @@ class RefusedNameTest : public testing::TestWithParam<RefusedCase> {};
 // A name that cannot make file names is refused with the tone and a message; the field is
 // edited again and nothing is written to the mailbox until a good name is given.
 TEST_P(RefusedNameTest, Refused) {
-  Chain chain;
+  SuiteDir chain;
   chain.WriteSettings();
   chain.Run(RunJex0, "{Esc}" + GetParam().typed + "{Enter}", "PHONE");
   EXPECT_TRUE(chain.starts().empty());
@@ -85,7 +85,7 @@ TEST_P(RefusedNameTest, Refused) {
   EXPECT_EQ(chain.tones(), 1);
   EXPECT_NE(chain.Row(25).find(GetParam().message), std::string::npos) << chain.Row(25);
 
-  Chain again;
+  SuiteDir again;
   again.WriteSettings();
   again.Run(RunJex0, "{Esc}" + GetParam().typed + "{Enter}x{Esc}GOOD{Enter}", "PHONE");
   EXPECT_EQ(again.starts(), std::vector<std::string>{kJex + "JEX2"});
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 TEST(SelectionSettingsTest, WithoutSettingsSuiteDir) {
-  Chain chain;
+  SuiteDir chain;
   chain.Run(RunJex0, "{Enter}", "PHONE");
   ASSERT_EQ(chain.starts().size(), 1u);
   EXPECT_EQ(chain.starts()[0], chain.machine->fs.program_dir().string() + "/JEX2");

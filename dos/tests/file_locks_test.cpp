@@ -7,15 +7,16 @@
 #include "dos/filesystem.h"
 #include "dos/headless.h"
 #include "dos/runner.h"
-#include "temp_dir.h"
+#include "error_code.h"
+#include "testing/temp_dir.h"
 
 namespace {
 
-using dos_test::TempDir;
+using jex_test::TempDir;
 
 TEST(FileLocks, SecondHolderIsRefusedUntilTheFirstLetsGo) {
   TempDir t;
-  t.write("PHONE.USE", "form");
+  t.Write("PHONE.USE", "form");
   dos::FileSystem fs(t.path());
   dos::FileLocks first(fs), second(fs);
   EXPECT_TRUE(first.lock("phone.use"));
@@ -31,7 +32,7 @@ TEST(FileLocks, SecondHolderIsRefusedUntilTheFirstLetsGo) {
 
 TEST(FileLocks, HeldWhileTheProgramRunsAndSharedByItsChain) {
   TempDir t;
-  t.write("PHONE.USE", "form");
+  t.Write("PHONE.USE", "form");
   dos::HeadlessConfig c;
   c.cwd = t.path();
   dos::HeadlessMachine m(c), other(c);

@@ -8,13 +8,14 @@
 #include "dos/error.h"
 #include "dos/files.h"
 #include "dos/filesystem.h"
-#include "temp_dir.h"
+#include "error_code.h"
+#include "testing/temp_dir.h"
 
 namespace {
 
 using dos::FileMode;
 using dos_test::ErrorCode;
-using dos_test::TempDir;
+using jex_test::TempDir;
 
 struct FilesTest : ::testing::Test {
   TempDir t;
@@ -27,12 +28,12 @@ struct FilesTest : ::testing::Test {
 TEST_F(FilesTest, RandomRecords) {
   files.open("DATA.DAT", FileMode::Random, 1, 4);
   EXPECT_EQ(files.lof(1), 0);
-  EXPECT_EQ(t.read("DATA.DAT"), "");  // RANDOM creates the file
+  EXPECT_EQ(t.Read("DATA.DAT"), "");  // RANDOM creates the file
 
   auto ab = Bytes("abcd");
   files.put(1, 3, ab);
   EXPECT_EQ(files.lof(1), 12);
-  EXPECT_EQ(t.read("DATA.DAT"), std::string(8, '\0') + "abcd");
+  EXPECT_EQ(t.Read("DATA.DAT"), std::string(8, '\0') + "abcd");
   EXPECT_EQ(files.loc(1), 3);
 
   std::array<uint8_t, 4> buf{};
@@ -47,9 +48,9 @@ TEST_F(FilesTest, RandomRecords) {
   auto two = Bytes("xy");  // a short variable fills the rest of the record with zeros
   files.put(1, 0, two);
   EXPECT_EQ(files.lof(1), 20);
-  EXPECT_EQ(t.read("DATA.DAT").substr(16), std::string("xy\0\0", 4));
+  EXPECT_EQ(t.Read("DATA.DAT").substr(16), std::string("xy\0\0", 4));
   files.put(1, 1, ab);
-  EXPECT_EQ(t.read("DATA.DAT").substr(0, 4), "abcd");
+  EXPECT_EQ(t.Read("DATA.DAT").substr(0, 4), "abcd");
 
   files.close(1);
   files.open("data.dat", FileMode::Random, 2, 4);  // reopening keeps the records
@@ -72,7 +73,7 @@ TEST_F(FilesTest, RandomErrors) {
 }
 
 TEST_F(FilesTest, SequentialLines) {
-  t.write("IN.TXT", "one\r\ntwo\nthree\rfour\r\n\r\nlast\x1aignored");
+  t.Write("IN.TXT", "one\r\ntwo\nthree\rfour\r\n\r\nlast\x1aignored");
   files.open("in.txt", FileMode::Input, 1);
   std::vector<std::string> lines;
   while (!files.eof(1)) lines.push_back(files.line_input(1));
@@ -80,13 +81,13 @@ TEST_F(FilesTest, SequentialLines) {
   EXPECT_EQ(ErrorCode([&] { files.line_input(1); }), 62);
   EXPECT_EQ(ErrorCode([&] { files.read_bytes(1, 1); }), 62);
 
-  t.write("NOEND.TXT", "tail");
+  t.Write("NOEND.TXT", "tail");
   files.open("NOEND.TXT", FileMode::Input, 2);
   EXPECT_EQ(files.line_input(2), "tail");
   EXPECT_TRUE(files.eof(2));
   EXPECT_EQ(ErrorCode([&] { files.line_input(2); }), 62);
 
-  t.write("EMPTY.TXT", "");
+  t.Write("EMPTY.TXT", "");
   files.open("EMPTY.TXT", FileMode::Input, 3);
   EXPECT_TRUE(files.eof(3));
   EXPECT_EQ(ErrorCode([&] { files.line_input(3); }), 62);
@@ -102,10 +103,10 @@ TEST_F(FilesTest, OutputAppendAndColumn) {
   files.open("OUT.TXT", FileMode::Append, 1);
   files.write(1, "d\r\n");
   files.close(1);
-  EXPECT_EQ(t.read("OUT.TXT"), "abc\r\nd\r\n");
+  EXPECT_EQ(t.Read("OUT.TXT"), "abc\r\nd\r\n");
   files.open("OUT.TXT", FileMode::Output, 1);  // OUTPUT starts the file afresh
   files.close(1);
-  EXPECT_EQ(t.read("OUT.TXT"), "");
+  EXPECT_EQ(t.Read("OUT.TXT"), "");
 }
 
 // Sequential output goes through a buffer: LOF, a flush, a file set aside for another
@@ -117,16 +118,16 @@ TEST_F(FilesTest, BufferedOutputReachesTheFile) {
   files.seek(1, 2);
   files.write(1, "X");
   files.flush();
-  EXPECT_EQ(t.read("OUT.TXT"), "aX\r\n");
+  EXPECT_EQ(t.Read("OUT.TXT"), "aX\r\n");
   files.seek(1, 5);
   files.write(1, "c");
   {
     dos::FileTable::SetAside guard(files);
-    EXPECT_EQ(t.read("OUT.TXT"), "aX\r\nc");
+    EXPECT_EQ(t.Read("OUT.TXT"), "aX\r\nc");
   }
   files.write(1, "d");
   files.close(1);
-  EXPECT_EQ(t.read("OUT.TXT"), "aX\r\ncd");
+  EXPECT_EQ(t.Read("OUT.TXT"), "aX\r\ncd");
 
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   std::filesystem::create_symlink("/dev/full", t.path() / "FULL.TXT");
@@ -153,7 +154,7 @@ TEST_F(FilesTest, RandomFileOpenTwice) {
   EXPECT_EQ(std::string(buf.begin(), buf.end()), "WXYZ");
   files.close_all();
 
-  t.write("P.DAT", "abcdef");
+  t.Write("P.DAT", "abcdef");
   files.open("P.DAT", FileMode::Random, 1, 4);
   std::array<uint8_t, 2> two{};
   files.get(1, 1, two);
@@ -168,7 +169,7 @@ TEST_F(FilesTest, RandomFileOpenTwice) {
 }
 
 TEST_F(FilesTest, BinaryAndSeek) {
-  t.write("B.BIN", "0123456789");
+  t.Write("B.BIN", "0123456789");
   files.open("B.BIN", FileMode::Binary, 1);
   EXPECT_EQ(files.read_bytes(1, 3), "012");
   EXPECT_EQ(files.seek(1), 4);
@@ -176,12 +177,12 @@ TEST_F(FilesTest, BinaryAndSeek) {
   EXPECT_EQ(files.read_bytes(1, 2), "89");
   auto xy = Bytes("XY");
   files.put(1, 1, xy);
-  EXPECT_EQ(t.read("B.BIN"), "XY23456789");
+  EXPECT_EQ(t.Read("B.BIN"), "XY23456789");
   EXPECT_EQ(ErrorCode([&] { files.seek(1, 0); }), 63);
 }
 
 TEST_F(FilesTest, OpenErrorsAndNumbers) {
-  t.write("A.TXT", "x");
+  t.Write("A.TXT", "x");
   EXPECT_EQ(ErrorCode([&] { files.open("MISSING.TXT", FileMode::Input, 1); }), 53);
   EXPECT_EQ(ErrorCode([&] { files.open("NODIR\\A.TXT", FileMode::Output, 1); }), 76);
   EXPECT_EQ(ErrorCode([&] { files.open("", FileMode::Output, 1); }), 64);
@@ -233,7 +234,7 @@ TEST(FilesSetAside, ChildHasItsOwnNumbers) {
 TEST_F(FilesTest, PositionsPastTwoGigabytesOverflow) {
   constexpr long long kPastLimit = 3LL << 30;
   constexpr long kMaxLong = 2147483647;
-  auto host = t.write("BIG.DAT", "");
+  auto host = t.Write("BIG.DAT", "");
   std::filesystem::resize_file(host, kPastLimit);
   files.open("BIG.DAT", FileMode::Binary, 1);
   EXPECT_EQ(ErrorCode([&] { files.lof(1); }), 6);

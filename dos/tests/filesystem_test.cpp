@@ -2,24 +2,20 @@
 // directory search with its patterns and packed date and time.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <utime.h>
-
-#include <ctime>
-
 #include "dos/error.h"
 #include "dos/filesystem.h"
-#include "temp_dir.h"
+#include "error_code.h"
+#include "testing/temp_dir.h"
 
 namespace {
 
 using dos::FileSystem;
 using dos_test::ErrorCode;
-using dos_test::TempDir;
+using jex_test::TempDir;
 
 TEST(FileSystemResolve, MatchesEveryComponentWithoutCase) {
   TempDir t;
-  t.write("Data/Sub/Phone.Dat", "x");
+  t.Write("Data/Sub/Phone.Dat", "x");
   FileSystem fs(t.path());
   struct Case {
     const char* dos;
@@ -50,7 +46,7 @@ TEST(FileSystemResolve, MatchesEveryComponentWithoutCase) {
 
 TEST(FileSystemResolve, BadNamesAndMissingPaths) {
   TempDir t;
-  t.write("a.txt", "x");
+  t.Write("a.txt", "x");
   FileSystem fs(t.path());
   EXPECT_EQ(ErrorCode([&] { fs.resolve("NODIR\\FILE.TXT"); }), 76);
   EXPECT_EQ(ErrorCode([&] { fs.resolve("A.TXT\\FILE.TXT"); }), 76);  // a file is no directory
@@ -64,7 +60,7 @@ TEST(FileSystemResolve, BadNamesAndMissingPaths) {
 
 TEST(FileSystemDirectory, ChdirDosCwdAndDosForm) {
   TempDir t;
-  t.write("Work/Demo/x", "");
+  t.Write("Work/Demo/x", "");
   FileSystem fs(t.path());
   fs.chdir("work\\DEMO");
   EXPECT_EQ(fs.cwd(), t.path() / "Work/Demo");
@@ -85,8 +81,8 @@ TEST(FileSystemDirectory, ChdirDosCwdAndDosForm) {
 
 TEST(FileSystemDrive, CIsTheDirectoryNamedAndNothingAboveIt) {
   TempDir t;
-  t.write("drive/Work/x", "");
-  t.write("programs/JEXM", "");
+  t.Write("drive/Work/x", "");
+  t.Write("programs/JEXM", "");
   FileSystem fs(t.path() / "drive/Work");
   fs.set_drive_root(t.path() / "drive");
   fs.set_program_dir(t.path() / "programs");
@@ -107,14 +103,14 @@ TEST(FileSystemDrive, CIsTheDirectoryNamedAndNothingAboveIt) {
 
 TEST(FileSystemFiles, RemoveAndRename) {
   TempDir t;
-  t.write("one.bak", "1");
-  t.write("two.BAK", "2");
-  t.write("keep.txt", "3");
+  t.Write("one.bak", "1");
+  t.Write("two.BAK", "2");
+  t.Write("keep.txt", "3");
   FileSystem fs(t.path());
   fs.rename("KEEP.TXT", "Kept.Txt");
-  EXPECT_EQ(t.read("Kept.Txt"), "3");
+  EXPECT_EQ(t.Read("Kept.Txt"), "3");
   fs.rename("kept.txt", "KEPT.TXT");  // only the spelling changes
-  EXPECT_EQ(t.read("KEPT.TXT"), "3");
+  EXPECT_EQ(t.Read("KEPT.TXT"), "3");
   EXPECT_EQ(ErrorCode([&] { fs.rename("MISSING", "X"); }), 53);
   EXPECT_EQ(ErrorCode([&] { fs.rename("ONE.BAK", "kept.txt"); }), 58);
   EXPECT_EQ(ErrorCode([&] { fs.rename("ONE.BAK", "NODIR\\X"); }), 76);
@@ -131,21 +127,21 @@ TEST(FileSystemFiles, RemoveAndRename) {
 // what it pointed at stays.
 TEST(FileSystemFiles, ReplaceKeepsSpellingsAndReplacesLinks) {
   TempDir t;
-  t.write("new1", "new");
-  t.write("Phone.Bat", "old");
-  t.write("new2", "new");
-  t.write("target.txt", "kept");
+  t.Write("new1", "new");
+  t.Write("Phone.Bat", "old");
+  t.Write("new2", "new");
+  t.Write("target.txt", "kept");
   std::filesystem::create_symlink(t.path() / "target.txt", t.path() / "LINK.TXT");
   std::filesystem::create_directory(t.path() / "A.DIR");
   FileSystem fs(t.path());
   fs.replace("NEW1", "PHONE.BAT");
-  EXPECT_EQ(t.read("Phone.Bat"), "new");
+  EXPECT_EQ(t.Read("Phone.Bat"), "new");
   EXPECT_FALSE(std::filesystem::exists(t.path() / "new1"));
   EXPECT_FALSE(std::filesystem::exists(t.path() / "PHONE.BAT"));
   fs.replace("NEW2", "link.txt");
   EXPECT_FALSE(std::filesystem::is_symlink(t.path() / "LINK.TXT"));
-  EXPECT_EQ(t.read("LINK.TXT"), "new");
-  EXPECT_EQ(t.read("target.txt"), "kept");
+  EXPECT_EQ(t.Read("LINK.TXT"), "new");
+  EXPECT_EQ(t.Read("target.txt"), "kept");
   EXPECT_EQ(ErrorCode([&] { fs.replace("MISSING", "X"); }), 53);
   EXPECT_EQ(ErrorCode([&] { fs.replace("TARGET.TXT", "A.DIR"); }), 75);
 }
@@ -169,25 +165,14 @@ TEST(DosPattern, Matches) {
     EXPECT_EQ(dos::MatchDosPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
-void SetMtime(const std::filesystem::path& p, int y, int mo, int d, int h, int mi, int s) {
-  std::tm tm{};
-  tm.tm_year = y - 1900;
-  tm.tm_mon = mo - 1;
-  tm.tm_mday = d;
-  tm.tm_hour = h;
-  tm.tm_min = mi;
-  tm.tm_sec = s;
-  tm.tm_isdst = -1;
-  utimbuf times{std::mktime(&tm), std::mktime(&tm)};
-  ASSERT_EQ(utime(p.c_str(), &times), 0);
-}
-
 TEST(FileSystemFind, NameOrderSizesAndPackedDateTime) {
   TempDir t;
-  SetMtime(t.write("zeta.use", "12345"), 1995, 7, 3, 14, 5, 9);
-  SetMtime(t.write("Alpha.USE", ""), 2001, 12, 31, 23, 59, 58);
-  t.write("beta.us1", "x");
-  t.write(".hidden.use", "x");
+  t.Write("zeta.use", "12345");
+  ASSERT_TRUE(t.SetTime("zeta.use", 1995, 7, 3, 14, 5, 9));
+  t.Write("Alpha.USE", "");
+  ASSERT_TRUE(t.SetTime("Alpha.USE", 2001, 12, 31, 23, 59, 58));
+  t.Write("beta.us1", "x");
+  t.Write(".hidden.use", "x");
   std::filesystem::create_directories(t.path() / "dir.use");
   FileSystem fs(t.path());
 

@@ -7,14 +7,15 @@
 
 #include "dos/headless.h"
 #include "dos/virtual_clock.h"
-#include "temp_dir.h"
+#include "error_code.h"
+#include "testing/temp_dir.h"
 
 namespace {
 
 using dos::HeadlessConfig;
 using dos::HeadlessMachine;
 using dos_test::ErrorCode;
-using dos_test::TempDir;
+using jex_test::TempDir;
 
 HeadlessConfig Config(const TempDir& t, std::string keys) {
   HeadlessConfig c;
@@ -123,12 +124,12 @@ TEST(HeadlessPrinterAndMailbox, Basics) {
   EXPECT_EQ(ErrorCode([&] { m.printer.write("lost"); }), 25);
   m.printer.write("line\r\n");
   m.printer.write("\x0c");
-  EXPECT_EQ(t.read("LPT1.PRN"), "line\r\n\x0c");
+  EXPECT_EQ(t.Read("LPT1.PRN"), "line\r\n\x0c");
   m.set_printer_failures(2);
   EXPECT_EQ(ErrorCode([&] { m.printer.write("x"); }), 25);
   EXPECT_EQ(ErrorCode([&] { m.printer.write("x"); }), 25);
   m.printer.write("ok");
-  EXPECT_EQ(t.read("LPT1.PRN"), "line\r\n\x0cok");
+  EXPECT_EQ(t.Read("LPT1.PRN"), "line\r\n\x0cok");
 
   HeadlessConfig nowhere = Config(t, "");
   nowhere.printer_file = t.path() / "no-such-dir" / "out.prn";

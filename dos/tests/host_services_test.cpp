@@ -10,12 +10,13 @@
 #include "dos/error.h"
 #include "dos/host_services.h"
 #include "dos/terminal_keys.h"
-#include "temp_dir.h"
+#include "error_code.h"
+#include "testing/temp_dir.h"
 
 namespace {
 
 using dos_test::ErrorCode;
-using dos_test::TempDir;
+using jex_test::TempDir;
 
 TEST(FileMailbox, ZerosUntilWrittenThenA0600File) {
   TempDir t;
@@ -34,7 +35,7 @@ TEST(FileMailbox, ZerosUntilWrittenThenA0600File) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 
   // A short file reads as its bytes and zeros.
-  t.write("jexforge/mailbox", "AB");
+  t.Write("jexforge/mailbox", "AB");
   auto got = box.read();
   EXPECT_EQ(got[0], 'A');
   EXPECT_EQ(got[2], 0);
@@ -113,7 +114,7 @@ TEST(RuntimeDirectory, AnotherUsersDirectoryIsRefused) {
     EXPECT_FALSE(dos::EnsureRuntimeDirectory(dir));
     EXPECT_EQ(ErrorCode([&] { dos::FileMailbox(dir).write({}); }), 75);
   }
-  auto file = t.write("plain", "x");
+  auto file = t.Write("plain", "x");
   EXPECT_NE(dos::RuntimeDirectoryProblem(file), "");
 }
 
@@ -124,9 +125,9 @@ TEST(HandOverScreen, OnlyTheSuitesOwnScreenFile) {
   RuntimeDirFor env(t.path());
   auto runtime = t.path() / "jexforge";
   ASSERT_TRUE(dos::EnsureRuntimeDirectory(runtime));
-  auto own = t.write("jexforge/screen-1234", "dump");
-  auto outside = t.write("screen-1234", "precious");
-  auto other_name = t.write("jexforge/notes", "precious");
+  auto own = t.Write("jexforge/screen-1234", "dump");
+  auto outside = t.Write("screen-1234", "precious");
+  auto other_name = t.Write("jexforge/notes", "precious");
   auto link = runtime / "screen-99";
   symlink(outside.c_str(), link.c_str());
   EXPECT_TRUE(dos::IsHandOverScreenFile(own));
@@ -139,13 +140,13 @@ TEST(HandOverScreen, OnlyTheSuitesOwnScreenFile) {
 
 TEST(DevicePrinter, AppendsAndFailsAsDeviceFault) {
   TempDir t;
-  t.write("LPT1.PRN", "old\r\n");
+  t.Write("LPT1.PRN", "old\r\n");
   {
     dos::DevicePrinter p(dos::PrinterPath(t.path()));
     p.write("new\r\n");
     p.write("\x0c");
   }
-  EXPECT_EQ(t.read("LPT1.PRN"), "old\r\nnew\r\n\x0c");
+  EXPECT_EQ(t.Read("LPT1.PRN"), "old\r\nnew\r\n\x0c");
 
   dos::DevicePrinter missing(t.path() / "no-dir" / "lpt");
   EXPECT_EQ(ErrorCode([&] { missing.write("x"); }), 25);
@@ -183,7 +184,7 @@ TEST(DevicePrinter, PipesEachJobToTheCommand) {
   p.write("second");
   p.end_job();
   p.end_job();  // a job without bytes starts nothing
-  EXPECT_EQ(t.read("jobs"), "JOB\nline 1\r\n\x0cJOB\nsecond");
+  EXPECT_EQ(t.Read("jobs"), "JOB\nline 1\r\n\x0cJOB\nsecond");
 
   for (const char* failing : {"|exit 3", "|/nonexistent/lp", "|"}) {
     dos::DevicePrinter bad(failing);
@@ -200,7 +201,7 @@ TEST(DevicePrinter, PipesEachJobToTheCommand) {
     if (code == 0) usleep(10000);
   }
   EXPECT_EQ(code, 25);
-  EXPECT_EQ(t.read("head"), "ab");
+  EXPECT_EQ(t.Read("head"), "ab");
 }
 
 TEST(RealClock, GivesATimeOfDay) {

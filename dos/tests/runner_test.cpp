@@ -3,14 +3,15 @@
 
 #include "dos/headless.h"
 #include "dos/runner.h"
-#include "temp_dir.h"
+#include "error_code.h"
+#include "testing/temp_dir.h"
 
 namespace {
 
 using dos::HeadlessConfig;
 using dos::HeadlessMachine;
 using dos::Machine;
-using dos_test::TempDir;
+using jex_test::TempDir;
 
 HeadlessMachine Make(const TempDir& t, std::string keys = "") {
   HeadlessConfig c;
@@ -68,7 +69,7 @@ TEST(Runner, EachProgramIsOnePrintJob) {
     return path == "second" ? printing("two", "") : dos::ProgramFn{};
   };
   dos::RunChain(m, printing("one", "second"), resolve);
-  EXPECT_EQ(t.read("jobs"), "JOB\none!\nJOB\ntwo!\n");
+  EXPECT_EQ(t.Read("jobs"), "JOB\none!\nJOB\ntwo!\n");
 }
 
 TEST(Runner, UnknownProgramAndTheLimit) {

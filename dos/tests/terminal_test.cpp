@@ -11,6 +11,8 @@
 #include <sstream>
 #include <thread>
 
+#include "testing/wait_until.h"
+
 namespace {
 
 std::string Shell(const std::string& command) {
@@ -52,11 +54,7 @@ class Tmux {
 
   // Waits until the pane shows `text` (or ten seconds pass).
   bool wait_for(const std::string& text) {
-    for (int i = 0; i < 200; ++i) {
-      if (pane().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return jex_test::WaitUntil([&] { return pane().find(text) != std::string::npos; });
   }
 
  private:

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/tests/temp_dir.h"
 #include "dos/headless.h"
+#include "testing/temp_dir.h"
 
 namespace jex::form {
 namespace {

@@ -7,14 +7,14 @@
 
 #include "common/records/form_file.h"
 #include "form/program.h"
-#include "form/tests/chain.h"
 #include "form/tests/form_fixture.h"
+#include "testing/suite_dir.h"
 
 namespace jex::form {
 namespace {
 
 using test_support::Bytes;
-using test_support::Chain;
+using jex_test::SuiteDir;
 using test_support::Field;
 using test_support::HeaderAndStamp;
 using test_support::RecordOf;
@@ -36,7 +36,7 @@ class FieldEditorTest : public ::testing::Test {
   std::string Form() const { return chain.dir.Read("PHONE.USE"); }
   std::string Value(int row, size_t width) const { return chain.machine->row_text(row).substr(27, width); }
   std::string Help() const { return chain.machine->row_text(18).substr(5, 18); }
-  Chain chain;
+  SuiteDir chain;
 };
 
 // A new numeric field typed field by field: row, column, width, prompt, name, type,
@@ -132,7 +132,7 @@ TEST_F(FieldEditorTest, AutoNumbersAndPlacesPrompts) {
   EXPECT_EQ(basic::RTrim(f.report_title), "Data 10");
   EXPECT_EQ(Value(6, 4), " 20 ");  // the prompt-number field offers the next number
   chain.machine->add_keys("{Enter}");
-  Chain next;
+  SuiteDir next;
   next.WriteSettings();
   next.dir.Write("PHONE.USE", HeaderAndStamp());
   next.Run(RunJex2, "AUTO{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}",
@@ -152,14 +152,14 @@ TEST(FieldForeignFileTest, RefusedAndNothingWritten) {
                                             // file, and a new header written over it.
                                             "Name, Phone\r\n", form.substr(0, 60)};
   for (const std::string& file : foreign) {
-    Chain waiting;
+    SuiteDir waiting;
     waiting.WriteSettings();
     waiting.dir.Write("PHONE.USE", file);
     waiting.Run(RunJex2, "", "PHONE");
     EXPECT_EQ(waiting.Row(25).substr(11), "PHONE.USE is not a form definition file - Press any key");
     EXPECT_EQ(waiting.tones(), 1);
 
-    Chain chain;
+    SuiteDir chain;
     chain.WriteSettings();
     chain.dir.Write("PHONE.USE", file);
     chain.Run(RunJex2, "x" + NewNumberField("20"), "PHONE");
@@ -175,12 +175,12 @@ TEST(FieldIndexLimitTest, TheHundredthRecordIsTheLast) {
     std::string file = HeaderAndStamp();
     for (int i = 1; i <= fields; ++i)
       file += Bytes(Field(basic::RightJustify(std::to_string(i), 4), "v" + std::to_string(i)).ToBytes());
-    Chain chain;
+    SuiteDir chain;
     chain.WriteSettings();
     chain.dir.Write("PHONE.USE", file);
     chain.Run(RunJex2, NewNumberField("500"), "PHONE");
     EXPECT_EQ(chain.Row(25).substr(13), "Can not add any more records this session - Restart") << fields;
-    Chain ended;
+    SuiteDir ended;
     ended.WriteSettings();
     ended.dir.Write("PHONE.USE", file);
     ended.Run(RunJex2, NewNumberField("500") + "x", "PHONE");
@@ -213,7 +213,7 @@ struct PromptCase {
 class PromptNumberRefusalTest : public ::testing::TestWithParam<PromptCase> {};
 
 TEST_P(PromptNumberRefusalTest, OfferedAgain) {
-  Chain chain;
+  SuiteDir chain;
   chain.WriteSettings();
   chain.dir.Write("PHONE.USE", HeaderAndStamp());
   chain.Run(RunJex2, GetParam().typed + "{Enter}", "PHONE");
@@ -238,7 +238,7 @@ struct HandOverCase {
 class FieldHandOverTest : public ::testing::TestWithParam<HandOverCase> {};
 
 TEST_P(FieldHandOverTest, Starts) {
-  Chain chain;
+  SuiteDir chain;
   chain.WriteSettings();
   chain.dir.Write("PHONE.USE", HeaderAndStamp() + Bytes(Field("  10", "name").ToBytes()));
   chain.Run(RunJex2, GetParam().keys, "PHONE");
@@ -261,7 +261,7 @@ TEST_F(FieldEditorTest, PageKeysBrowseTheFieldRecords) {
   WriteForm({Field("  30", "c"), Field("  10", "a"), Field("  20", "b")});
   Run("{PgDn}");
   EXPECT_EQ(Value(6, 4), "  10");
-  Chain up;
+  SuiteDir up;
   up.WriteSettings();
   up.dir.Write("PHONE.USE", Form());
   up.Run(RunJex2, "{PgUp}", "PHONE");
@@ -276,12 +276,12 @@ TEST_F(FieldEditorTest, SteppingPassesOverTheHeaderRecords) {
   EXPECT_EQ(Value(6, 4), "1000");
   EXPECT_EQ(chain.tones(), 0);
   chain.machine->add_keys("");
-  Chain end;
+  SuiteDir end;
   end.WriteSettings();
   end.dir.Write("PHONE.USE", Form());
   end.Run(RunJex2, "{PgDn}{PgDn}{PgDn}", "PHONE");
   EXPECT_EQ(end.Row(25).substr(25), "End of file - Press any key");
-  Chain back;
+  SuiteDir back;
   back.WriteSettings();
   back.dir.Write("PHONE.USE", Form());
   back.Run(RunJex2, "{PgUp}{PgUp}", "PHONE");
@@ -294,18 +294,18 @@ TEST_F(FieldEditorTest, DeleteAndRestore) {
   Run("10{Enter}d");
   EXPECT_EQ(RecordOf(Form(), 3).deleted_flag, 'D');
   EXPECT_EQ(Help(), "\xDA\xC4\xC4[JEX Help - 01]");
-  Chain ask;
+  SuiteDir ask;
   ask.WriteSettings();
   ask.dir.Write("PHONE.USE", Form());
   ask.Run(RunJex2, "10{Enter}", "PHONE");
   EXPECT_EQ(ask.Row(25).substr(10), "This record has been deleted - Do you wish to restore y/N");
-  Chain restore;
+  SuiteDir restore;
   restore.WriteSettings();
   restore.dir.Write("PHONE.USE", Form());
   restore.Run(RunJex2, "10{Enter}y", "PHONE");
   EXPECT_EQ(RecordOf(restore.dir.Read("PHONE.USE"), 3).deleted_flag, ' ');
   EXPECT_EQ(restore.machine->row_text(18).substr(5, 18), "\xDA\xC4\xC4[JEX Help - <>]");
-  Chain refuse;
+  SuiteDir refuse;
   refuse.WriteSettings();
   refuse.dir.Write("PHONE.USE", Form());
   refuse.Run(RunJex2, "10{Enter}n", "PHONE");
@@ -333,7 +333,7 @@ TEST_F(FieldEditorTest, NewRecordsAreBrowsedInIndexOrder) {
   WriteForm({Field("  10", "a")});
   Run(NewNumberField("5") + "{Esc}{Enter}10{Enter}{PgDn}");
   EXPECT_EQ(Value(6, 4), "   5");
-  Chain sorted;
+  SuiteDir sorted;
   sorted.WriteSettings();
   sorted.dir.Write("PHONE.USE", HeaderAndStamp() + Bytes(Field("  10", "a").ToBytes()));
   sorted.Run(RunJex2, NewNumberField("5") + "s{Esc}{Enter}10{Enter}{PgUp}", "PHONE");
@@ -353,7 +353,7 @@ class CommandLetterTest : public ::testing::TestWithParam<LetterCase> {};
 // on a letters field is not taken for a step of an arrow, however the record was reached.
 TEST_P(CommandLetterTest, Steps) {
   const LetterCase& c = GetParam();
-  Chain chain;
+  SuiteDir chain;
   chain.WriteSettings();
   chain.dir.Write("PHONE.USE", HeaderAndStamp() + Bytes(Field("  10", "a").ToBytes()) +
                                    Bytes(Field("  30", "c").ToBytes()) + Bytes(Field("  20", "b").ToBytes()));
@@ -379,19 +379,19 @@ TEST_F(FieldEditorTest, CommandLineFieldNumbers) {
   EXPECT_EQ(RecordOf(Form(), 3).row, 7);
   EXPECT_EQ(Help(), "\xDA\xC4\xC4[JEX Help - <>]");
 
-  Chain one;
+  SuiteDir one;
   one.WriteSettings();
   one.dir.Write("PHONE.USE", Form());
   one.Run(RunJex2, "10{Enter}1{Enter}", "PHONE");
   EXPECT_EQ(one.Row(25).substr(21), "Can not change index - Press any key");
 
-  Chain all;
+  SuiteDir all;
   all.WriteSettings();
   all.dir.Write("PHONE.USE", Form());
   all.Run(RunJex2, "10{Enter}a", "PHONE");
   EXPECT_EQ(all.machine->row_text(18).substr(5, 18), "\xDA\xC4\xC4[JEX Help - 02]");
 
-  Chain esc;
+  SuiteDir esc;
   esc.WriteSettings();
   esc.dir.Write("PHONE.USE", Form());
   esc.Run(RunJex2, "10{Enter}2{Esc}{Enter}", "PHONE");
@@ -418,7 +418,7 @@ TEST_F(FieldEditorTest, ArrowsStopAtFieldsTwoAndEleven) {
   Run("10{Enter}2{Enter}{Up}");
   EXPECT_EQ(chain.tones(), 1);
   EXPECT_EQ(Help(), "\xDA\xC4\xC4[JEX Help - 02]");
-  Chain down;
+  SuiteDir down;
   down.WriteSettings();
   down.dir.Write("PHONE.USE", Form());
   down.Run(RunJex2, "10{Enter}11{Enter}{Down}", "PHONE");
@@ -430,7 +430,7 @@ TEST_F(FieldEditorTest, ArrowsSkipALettersFieldsDecimals) {
   WriteForm({Field("  10", "a")});
   Run("10{Enter}8{Enter}{Down}");
   EXPECT_EQ(Help(), "\xDA\xC4\xC4[JEX Help - 10]");
-  Chain up;
+  SuiteDir up;
   up.WriteSettings();
   up.dir.Write("PHONE.USE", Form());
   up.Run(RunJex2, "10{Enter}10{Enter}{Up}", "PHONE");
@@ -447,7 +447,7 @@ struct RuleCase {
 class FieldRuleTest : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(FieldRuleTest, Rules) {
-  Chain chain;
+  SuiteDir chain;
   chain.WriteSettings();
   chain.dir.Write("PHONE.USE", HeaderAndStamp() + Bytes(Field("  90", "taken").ToBytes()));
   chain.Run(RunJex2, "10{Enter}" + GetParam().keys, "PHONE");
@@ -479,7 +479,7 @@ TEST_F(FieldEditorTest, MaskHelpsNameTheLengths) {
   WriteForm({});
   Run("10{Enter}1{Enter}1{Enter}20{Enter}{Enter}{Enter}{Enter}13{Enter}{Enter}mask (###) ###-####{Enter}");
   EXPECT_EQ(chain.Row(21).substr(6, 56), "The current Variable length is 13 and Mask length is 14.");
-  Chain accepted;
+  SuiteDir accepted;
   accepted.WriteSettings();
   accepted.dir.Write("PHONE.USE", HeaderAndStamp());
   accepted.Run(RunJex2, "10{Enter}1{Enter}1{Enter}20{Enter}Phone{Enter}cust#no.1{Enter}{Enter}14{Enter}{Enter}"
@@ -504,14 +504,14 @@ TEST_F(FieldEditorTest, ListingOfFormFiles) {
 
 TEST(FieldListingTest, PagesOfTwentyOneEntries) {
   for (int files : {21, 22}) {
-    Chain chain;
+    SuiteDir chain;
     chain.WriteSettings();
     for (int i = 0; i < files; ++i) chain.dir.WriteAt("F" + std::to_string(100 + i) + ".USE", "", 1995, 1, 2, 3, 4);
     chain.Run(RunJex2, "?{Enter}", "");
     EXPECT_EQ(chain.Row(17).substr(29), "More files? (Y/N)");
     EXPECT_EQ(chain.Row(15).substr(54), "F120     01/02/95 03:04");
     EXPECT_EQ(chain.Row(9).substr(28, 23), "F107     01/02/95 03:04");
-    Chain yes;
+    SuiteDir yes;
     yes.WriteSettings();
     for (int i = 0; i < files; ++i) yes.dir.WriteAt("F" + std::to_string(100 + i) + ".USE", "", 1995, 1, 2, 3, 4);
     yes.Run(RunJex2, "?{Enter}y", "");

@@ -8,13 +8,13 @@
 #include "common/records/form_records.h"
 #include "dos/file_locks.h"
 #include "form/program.h"
-#include "form/tests/chain.h"
 #include "form/tests/form_fixture.h"
+#include "testing/suite_dir.h"
 
 namespace jex::form {
 namespace {
 
-using test_support::Chain;
+using jex_test::SuiteDir;
 using test_support::HeaderAndStamp;
 
 const std::string kJex = "C:\\JEX\\";
@@ -43,11 +43,11 @@ FormStampRecord StampOf(const std::string& file) {
 class HeaderEditorTest : public ::testing::Test {
  protected:
   HeaderEditorTest() { chain.WriteSettings(); }
-  dos::RunResult Run(std::string_view keys, std::string clock = "1995-07-03 14:05:09") {
-    return chain.Run(RunJex1, keys, "PHONE", std::move(clock));
+  dos::RunResult Run(std::string_view keys, std::string_view clock = jex_test::kStandardClock) {
+    return chain.Run(RunJex1, keys, "PHONE", clock);
   }
   std::string Form() const { return chain.dir.Read("PHONE.USE"); }
-  Chain chain;
+  SuiteDir chain;
 };
 
 TEST_F(HeaderEditorTest, NewDataBaseMessageAndDefaults) {
@@ -81,7 +81,7 @@ TEST_F(HeaderEditorTest, QuitIsTextAfterANewHeader) {
   Run("{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Q");
   EXPECT_TRUE(chain.starts().empty());
   EXPECT_EQ(chain.Row(24).substr(62), "Q");
-  Chain again;
+  SuiteDir again;
   again.WriteSettings();
   again.Run(RunJex1, "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Q{Enter}{Enter}", "PHONE");
   EXPECT_EQ(again.starts(), std::vector<std::string>{kJex + "JEX2"});
@@ -104,7 +104,7 @@ TEST_F(HeaderEditorTest, ShortTitlesAreRefused) {
   EXPECT_EQ(chain.tones(), 2);  // the new data base's tone and the refusal
   EXPECT_EQ(chain.Row(18).substr(5, 18), "\xDA\xC4\xC4[JEX Help - 03]");
   chain.machine.reset();
-  Chain accepted;
+  SuiteDir accepted;
   accepted.WriteSettings();
   accepted.Run(RunJex1, "{Enter}{Enter}ABC{Enter}{Enter}{Enter}{Enter}{Enter}", "PHONE");
   EXPECT_EQ(basic::RTrim(HeaderOf(accepted.dir.Read("PHONE.USE")).title), "ABC");
@@ -121,7 +121,7 @@ class HeaderCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(HeaderCommandTest, Acts) {
   const CommandCase& c = GetParam();
-  Chain chain;
+  SuiteDir chain;
   chain.WriteSettings();
   chain.dir.Write("PHONE.USE", PhoneForm());
   chain.Run(RunJex1, c.keys, "PHONE");
@@ -172,13 +172,13 @@ TEST_F(HeaderEditorTest, ArrowsStopAtTheFirstAndLastField) {
   Run("1{Enter}{Up}");
   EXPECT_EQ(chain.tones(), 1);
   EXPECT_EQ(chain.Row(18).substr(5, 18), "\xDA\xC4\xC4[JEX Help - 01]");
-  Chain last;
+  SuiteDir last;
   last.WriteSettings();
   last.dir.Write("PHONE.USE", PhoneForm());
   last.Run(RunJex1, "7{Enter}{Down}", "PHONE");
   EXPECT_EQ(last.tones(), 1);
   EXPECT_EQ(last.Row(18).substr(5, 18), "\xDA\xC4\xC4[JEX Help - 07]");
-  Chain up;
+  SuiteDir up;
   up.WriteSettings();
   up.dir.Write("PHONE.USE", PhoneForm());
   up.Run(RunJex1, "2{Enter}{Up}", "PHONE");
@@ -220,7 +220,7 @@ class HeaderRestoreTest : public ::testing::TestWithParam<RestoreCase> {};
 // and Left Arrow or "Q" leave it.
 TEST_P(HeaderRestoreTest, Restore) {
   const RestoreCase& c = GetParam();
-  Chain chain;
+  SuiteDir chain;
   chain.WriteSettings();
   chain.dir.Write("PHONE.USE", DeletedForm());
   dos::RunResult r = chain.Run(RunJex1, c.keys, "PHONE");
@@ -252,14 +252,14 @@ TEST(HeaderForeignFileTest, RefusedAndNothingWritten) {
       // Shorter than one record: once taken for a new data base and written over.
       "Name, Phone\r\n", PhoneForm().substr(0, 60)};
   for (const std::string& file : foreign) {
-    Chain waiting;
+    SuiteDir waiting;
     waiting.WriteSettings();
     waiting.dir.Write("PHONE.USE", file);
     waiting.Run(RunJex1, "", "PHONE");
     EXPECT_EQ(waiting.Row(25).substr(11), "PHONE.USE is not a form definition file - Press any key");
     EXPECT_EQ(waiting.tones(), 1);
 
-    Chain chain;
+    SuiteDir chain;
     chain.WriteSettings();
     chain.dir.Write("PHONE.USE", file);
     chain.Run(RunJex1, "x", "PHONE");
@@ -270,7 +270,7 @@ TEST(HeaderForeignFileTest, RefusedAndNothingWritten) {
 
 TEST(HeaderStartTest, EmptyMailboxStartsFieldDefinitions) {
   for (std::string mailbox : {"", "A/B", "A B", "JEXS", "../x"}) {
-    Chain chain;
+    SuiteDir chain;
     chain.WriteSettings();
     chain.Run(RunJex1, "", mailbox);
     EXPECT_EQ(chain.starts(), std::vector<std::string>{kJex + "JEX2"}) << mailbox;
@@ -280,7 +280,7 @@ TEST(HeaderStartTest, EmptyMailboxStartsFieldDefinitions) {
 // Another program holding the form: the header editor says so, writes nothing and goes
 // back to the data base selection.
 TEST(HeaderStartTest, AFormInUseByAnotherProgramIsLeftAlone) {
-  Chain chain;
+  SuiteDir chain;
   chain.WriteSettings();
   chain.dir.Write("PHONE.USE", HeaderAndStamp());
   dos::FileSystem fs(chain.dir.path());
@@ -294,7 +294,7 @@ TEST(HeaderStartTest, AFormInUseByAnotherProgramIsLeftAlone) {
 }
 
 TEST(HeaderStartTest, WithoutSettingsTheDefaultsAreBlank) {
-  Chain chain;
+  SuiteDir chain;
   chain.Run(RunJex1, "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}", "PHONE");
   FormHeaderRecord h = HeaderOf(chain.dir.Read("PHONE.USE"));
   EXPECT_EQ(h.author, std::string(25, ' '));

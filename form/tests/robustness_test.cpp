@@ -2,20 +2,20 @@
 // a hand-over or when the keys run out, never by a run-time error.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
-#include "dbselect/program.h"
 #include "form/program.h"
-#include "form/tests/chain.h"
 #include "form/tests/form_fixture.h"
+#include "testing/random_keys.h"
+#include "testing/suite_dir.h"
+#include "tools/program_table.h"
 
 namespace jex::form {
 namespace {
 
 using test_support::Bytes;
-using test_support::Chain;
+using jex_test::SuiteDir;
 using test_support::Field;
 using test_support::HeaderAndStamp;
 
@@ -39,29 +39,28 @@ std::vector<std::string> Files() {
           HeaderAndStamp() + Bytes(Field("1000", "big").ToBytes()) + std::string(50, 'x')};
 }
 
-std::string RandomKeys(std::mt19937& rng, int count) {
-  static const std::vector<std::string> kKeys = {
-      "{Enter}", "{Esc}", "{Up}", "{Down}", "{PgUp}", "{PgDn}", "{Left}", "{Right}", "{Home}", "{End}",
-      "{Ins}",   "{Del}", "{Bksp}", "{F1}", "{F2}", "a", "A", "1", "5", "0", "9", "*", "?", "n",
-      "y",       "d",     "s",      "b",    "N",    "Y", "M", " ", ".", "-", "q", "Q", "7", "2"};
-  std::string keys;
-  for (int i = 0; i < count; ++i) keys += kKeys[rng() % kKeys.size()];
-  return keys;
-}
+// In this order: the seeded stream picks from it by position.
+const std::vector<std::string> kKeys = {
+    "{Enter}", "{Esc}", "{Up}", "{Down}", "{PgUp}", "{PgDn}", "{Left}", "{Right}", "{Home}", "{End}",
+    "{Ins}",   "{Del}", "{Bksp}", "{F1}", "{F2}", "a", "A", "1", "5", "0", "9", "*", "?", "n",
+    "y",       "d",     "s",      "b",    "N",    "Y", "M", " ", ".", "-", "q", "Q", "7", "2"};
 
 TEST(RobustnessTest, RandomKeysOnOddFilesEndCleanly) {
-  std::mt19937 rng(1995);
+  jex_test::RandomKeys random(1995, kKeys);
   const std::vector<std::string> files = Files();
-  const dos::ProgramFn programs[] = {RunJex0, RunJex1, RunJex2};
+  // Data base selection comes from the player's table of built programs.
+  const dos::ProgramFn jex0 = tools::SuiteProgram("JEX0");
+  ASSERT_TRUE(jex0);
+  const dos::ProgramFn programs[] = {jex0, RunJex1, RunJex2};
   for (int round = 0; round < 60; ++round) {
-    Chain chain;
+    SuiteDir chain;
     chain.WriteSettings();
-    chain.Add('0', RunJex0);
+    chain.Add('0', jex0);
     chain.Add('1', RunJex1);
     chain.Add('2', RunJex2);
     const std::string& file = files[static_cast<size_t>(round) % files.size()];
     chain.dir.Write("PHONE.USE", file);
-    const std::string keys = RandomKeys(rng, 120);
+    const std::string keys = random.Script(120);
     const dos::RunResult r = chain.Run(programs[round % 3], keys, round % 5 == 0 ? "" : "PHONE");
     EXPECT_EQ(r.error, 0) << "round " << round << " keys " << keys;
   }

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "form/program.h"
-#include "form/tests/chain.h"
 #include "form/tests/form_fixture.h"
+#include "testing/suite_dir.h"
 
 namespace jex::form {
 namespace {
 
-using test_support::Chain;
+using jex_test::SuiteDir;
 using test_support::HeaderAndStamp;
 using test_support::RecordOf;
 
@@ -96,7 +96,7 @@ class FirstCopy {
 };
 
 TEST(TwoCopies, SecondEditorIsTurnedAway) {
-  Chain second;
+  SuiteDir second;
   second.WriteSettings();
   second.dir.Write("PHONE.USE", HeaderAndStamp());
   FirstCopy first(second.dir.path());

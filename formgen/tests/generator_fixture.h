@@ -1,4 +1,4 @@
-// Runs JEX3 headlessly in a temporary working directory over a small form: the settings,
+// Runs JEX3 headlessly in a suite directory (testing/) over a small form: the settings,
 // the form definition file, the skeleton (the real one, or one of 42 one-line chunks
 // whose marker lines "'@k" show where each generated block stands) and the include file.
 #pragma once
@@ -14,36 +14,21 @@
 
 #include "basic/text.h"
 #include "common/active_name.h"
+#include "common/records/form_records.h"
 #include "common/records/setup_record.h"
 #include "dos/headless.h"
 #include "dos/runner.h"
-#include "common/records/form_records.h"
-#include "common/tests/temp_dir.h"
 #include "formgen/kept_fields.h"
 #include "formgen/program.h"
+#include "testing/phone_form.h"
+#include "testing/standard.h"
+#include "testing/suite_dir.h"
 
 namespace jex::formgen::test_support {
 
-
-// A field record: key (prompt number), variable, type, length, decimals, attributes; at
-// column 5 with prompt width 20 and the prompt given (default "Prompt " + the number).
-inline FieldDefinitionRecord Field(int number, std::string var, std::string type = "L", std::string length = "10",
-                                   std::string decimals = "  ", std::string attributes = "",
-                                   std::string prompt = "") {
-  FieldDefinitionRecord f = FieldDefinitionRecord::Blank();
-  f.key = basic::RightJustify(std::to_string(number), 4);
-  f.row = static_cast<int16_t>(4 + number / 10);
-  f.column = 5;
-  f.prompt_width = 20;
-  f.prompt = prompt.empty() ? "Prompt " + std::to_string(number) : prompt;
-  f.variable_name = std::move(var);
-  f.type = std::move(type);
-  f.length = std::move(length);
-  f.decimals = std::move(decimals);
-  f.report_title = "Title";
-  f.attributes = std::move(attributes);
-  return f;
-}
+using jex_test::Field;
+using jex_test::PhoneFields;
+using jex_test::PhoneHeader;
 
 // A kept field made from a field record, as the kept-field table holds it.
 inline KeptField Kept(const FieldDefinitionRecord& r, int input_number = 2) {
@@ -56,24 +41,6 @@ inline KeptField Kept(const FieldDefinitionRecord& r, int input_number = 2) {
   return f;
 }
 
-// The phone example's form: name (key), tel with a mask, amount with a range.
-inline std::vector<FieldDefinitionRecord> PhoneFields() {
-  return {Field(10, "who", "L", "25", "  ", "", "Name"), Field(20, "tel", "L", "8 ", "  ", "MASK ###-####", "Tel"),
-          Field(30, "amount", "N", "7 ", "2 ", "RANGE 1 500", "Amount")};
-}
-
-inline FormHeaderRecord PhoneHeader(char resort = 'N', std::string exit_program = "MENU") {
-  FormHeaderRecord h;
-  h.program_name = "PHONE";
-  h.data_file_name = "PHONE";
-  h.title = "Phone Book";
-  h.sub_title = "Names and Numbers";
-  h.author = "Pat Smith";
-  h.exit_program = std::move(exit_program);
-  h.resort_flag = resort;
-  return h;
-}
-
 // A skeleton of 42 chunks, each its marker comment "'@k".
 inline std::string MarkerSkeleton(int chunks = 42) {
   std::string out;
@@ -81,10 +48,7 @@ inline std::string MarkerSkeleton(int chunks = 42) {
   return out;
 }
 
-inline std::string RealSkeleton() {
-  std::ifstream in(std::string(JEX_SOURCE_DIR) + "/skeletons/maint.skl", std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+inline std::string RealSkeleton() { return jex_test::SourceSkeleton("maint.skl"); }
 
 // Text lines of a file with CR LF line ends.
 inline std::vector<std::string> SplitLines(const std::string& text) {
@@ -99,10 +63,10 @@ inline std::vector<std::string> SplitLines(const std::string& text) {
   return out;
 }
 
-class GeneratorRun {
+class GeneratorRun : public jex_test::SuiteDir {
  public:
   GeneratorRun() {
-    std::filesystem::create_directory(program_dir());
+    set_program_dir(dir.path() / "jex");
     settings = SetupRecord::Defaults();
     settings.program_dir = "";
     header = PhoneHeader();
@@ -110,31 +74,15 @@ class GeneratorRun {
     skeleton = MarkerSkeleton();
   }
 
-  std::filesystem::path program_dir() const { return dir.path() / "jex"; }
-
   // Writes the files and runs JEX3 with the mailbox holding `db`; a hand-over ends the run.
   dos::RunResult Run(std::string_view keys = "{Enter}{Enter}", std::string db = "PHONE") {
     WriteFiles();
-    dos::HeadlessConfig config;
-    config.cwd = dir.path();
-    config.program_dir = program_dir();
-    config.keys = std::string(keys);
-    machine = std::make_unique<dos::HeadlessMachine>(config);
-    WriteActiveName(*machine, db);
-    return dos::RunChain(*machine, RunJex3, [](dos::Machine&, const std::string&) -> dos::ProgramFn {
-      return [](dos::Machine&) { throw dos::ProgramEnd{}; };
-    }, 2);
+    return SuiteDir::Run(RunJex3, keys, db);
   }
 
   void WriteFiles() {
-    const SettingsBytes s = settings.ToBytes();
-    if (write_settings) dir.Write("JEXS.DAT", std::string(s.begin(), s.end()));
-    std::string form;
-    auto add = [&form](const FormRecordBytes& b) { form.append(b.begin(), b.end()); };
-    add(header.ToBytes());
-    add(FormStampRecord::ForNewHeader(header, "14:05:09", "07-03-1995").bytes);
-    for (const FieldDefinitionRecord& f : fields) add(f.ToBytes());
-    if (write_form) dir.Write("PHONE.USE", form);
+    if (write_settings) WriteSettingsRecord(settings);
+    if (write_form) WriteForm(header, fields);
     if (write_skeleton) {
       std::ofstream(program_dir() / "maint.skl", std::ios::binary) << skeleton;
     }
@@ -176,20 +124,6 @@ class GeneratorRun {
     return out;
   }
 
-  std::vector<std::string> starts() const {
-    std::vector<std::string> out;
-    for (const std::string& e : machine->events())
-      if (e.rfind("start ", 0) == 0) out.push_back(e.substr(6));
-    return out;
-  }
-  bool HasEvent(std::string_view event) const {
-    for (const std::string& e : machine->events())
-      if (e == event) return true;
-    return false;
-  }
-  std::string Row(int row) const { return basic::RTrim(machine->row_text(row)); }
-
-  jex_test::TempDir dir;
   SetupRecord settings;
   FormHeaderRecord header;
   std::vector<FieldDefinitionRecord> fields;
@@ -197,7 +131,6 @@ class GeneratorRun {
   std::string include;
   std::string source_name = "PHONE.Q&Z";
   bool write_settings = true, write_form = true, write_skeleton = true;
-  std::unique_ptr<dos::HeadlessMachine> machine;
 };
 
 }  // namespace jex::formgen::test_support

@@ -7,11 +7,12 @@
 #include <fstream>
 
 #include "formgen/tests/generator_fixture.h"
+#include "testing/standard.h"
 
 namespace jex::formgen {
 namespace {
 
-const std::string kGolden = std::string(JEX_SOURCE_DIR) + "/formgen/tests/golden/PHONE.Q&Z";
+const std::string kGolden = jex_test::SourceDir().string() + "/formgen/tests/golden/PHONE.Q&Z";
 
 TEST(Golden, PhoneSource) {
   test_support::GeneratorRun run;

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "common/tests/temp_dir.h"
 #include "dos/headless.h"
 #include "gen/include_template.h"
+#include "testing/temp_dir.h"
 
 namespace jex::gen {
 namespace {

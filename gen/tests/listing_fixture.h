@@ -15,7 +15,7 @@
 #include "common/definitions/definition_record.h"
 #include "common/records/form_records.h"
 #include "common/records/setup_record.h"
-#include "common/tests/temp_dir.h"
+#include "testing/temp_dir.h"
 #include "tools/player.h"
 
 namespace jex::gen::listing_test {

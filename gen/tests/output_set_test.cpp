@@ -4,26 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "common/tests/harness.h"
 #include "dos/error.h"
 #include "gen/source_check.h"
+#include "testing/harness.h"
 
 namespace jex::gen {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // The names in the directory, in order.
 std::vector<std::string> Names(const std::filesystem::path& dir) {
@@ -49,8 +37,8 @@ TEST(OutputSet, EachWayARunEnds) {
   };
   for (const auto& c : cases) {
     jex_test::Harness h;
-    WriteFile(h.dir() / "PROG.BAS", "old source");
-    WriteFile(h.dir() / "prog.bat", "old batch");
+    h.files().Write("PROG.BAS", "old source");
+    h.files().Write("prog.bat", "old batch");
     try {
       OutputSet outputs(h.m());
       outputs.Open("PROG.BAS", 1);
@@ -64,10 +52,10 @@ TEST(OutputSet, EachWayARunEnds) {
     } catch (const dos::Error&) {
     }
     EXPECT_EQ(Names(h.dir()), c.names) << c.name;
-    EXPECT_EQ(ReadFile(h.dir() / "PROG.BAS"), c.source) << c.name;
-    EXPECT_EQ(ReadFile(h.dir() / "prog.bat"), c.batch) << c.name;
+    EXPECT_EQ(h.files().Read("PROG.BAS"), c.source) << c.name;
+    EXPECT_EQ(h.files().Read("prog.bat"), c.batch) << c.name;
     if (c.end == End::Reject) {
-      EXPECT_EQ(ReadFile(h.dir() / "PROG.ERR"), "new source");
+      EXPECT_EQ(h.files().Read("PROG.ERR"), "new source");
     }
   }
 }
@@ -88,8 +76,8 @@ TEST(OutputSet, ADirectoryInAnOutputsPlaceIsRefusedAtOnce) {
 
 TEST(SourceCheck, FindsTheFirstErrorWithItsLine) {
   jex_test::Harness h;
-  WriteFile(h.dir() / "GOOD.BAS", "PRINT 1\r\nGOTO done\r\ndone:\r\nEND\r\n");
-  WriteFile(h.dir() / "BAD.BAS", "PRINT 1\r\n   GOTO nowhere\r\nPRINT (\r\n");
+  h.files().Write("GOOD.BAS", "PRINT 1\r\nGOTO done\r\ndone:\r\nEND\r\n");
+  h.files().Write("BAD.BAS", "PRINT 1\r\n   GOTO nowhere\r\nPRINT (\r\n");
   EXPECT_FALSE(CheckSourceFile(h.m(), "GOOD.BAS"));
   const std::optional<SourceError> error = CheckSourceFile(h.m(), "BAD.BAS");
   ASSERT_TRUE(error);

@@ -2,22 +2,13 @@
 // CR LF, the merge file takes only the merge lines, and the bar grows with the count.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "common/tests/harness.h"
 #include "gen/source_writer.h"
+#include "testing/harness.h"
 
 namespace jex::gen {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // The same lines through any writer: two program lines, one shared, one merge line.
 void Emit(SourceWriter& w) {
@@ -41,8 +32,8 @@ TEST(SourceWriter, CountingPassCountsWhatTheWritePassWrites) {
 
   EXPECT_EQ(counting.lines(), 3);
   EXPECT_EQ(writing.lines(), counting.lines());
-  EXPECT_EQ(ReadFile(h.dir() / "OUT.BAS"), "A\r\nB\r\n\r\n");
-  EXPECT_EQ(ReadFile(h.dir() / "OUT.MRG"), "B\r\nM\r\n");
+  EXPECT_EQ(h.files().Read("OUT.BAS"), "A\r\nB\r\n\r\n");
+  EXPECT_EQ(h.files().Read("OUT.MRG"), "B\r\nM\r\n");
   EXPECT_EQ(h.text(1, 1, 1), "A");
   EXPECT_EQ(h.text(2, 1, 1), "B");
 }
@@ -54,7 +45,7 @@ TEST(SourceWriter, WithoutAMergeFileMergeLinesGoNowhere) {
   EXPECT_FALSE(w.merging());
   Emit(w);
   h.m().files.close_all();
-  EXPECT_EQ(ReadFile(h.dir() / "OUT.BAS"), "A\r\nB\r\n\r\n");
+  EXPECT_EQ(h.files().Read("OUT.BAS"), "A\r\nB\r\n\r\n");
 }
 
 TEST(SourceWriter, BarGrowsWithTheLinesWritten) {

@@ -6,21 +6,25 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/definitions/definition_record.h"
-#include "formgen/tests/generator_fixture.h"
+#include "common/active_name.h"
+#include "common/records/setup_record.h"
 #include "gen/include_template.h"
+#include "testing/env_setting.h"
+#include "testing/phone_form.h"
+#include "testing/standard.h"
+#include "testing/suite_dir.h"
 #ifdef JEX_HAVE_PLAYER
 #include "tools/player.h"
 #endif
 
 namespace jex::include {
 namespace {
-
-using formgen::test_support::GeneratorRun;
 
 // A definition record with a program name, deleted or not.
 std::string Definition(int number, const std::string& program, bool deleted = false) {
@@ -40,11 +44,17 @@ std::string TemplateText() {
 
 // The phone form (header program PHONE) with reports RPT1 and RPT2 (RPT2 deleted) and
 // inquiry INQ1; JEX9 run with the keys and the mailbox.
-class MakerRun : public GeneratorRun {
+class MakerRun : public jex_test::SuiteDir {
  public:
   MakerRun() {
+    set_program_dir(dir.path() / "jex");
+    settings.program_dir = "";
     settings.quickbasic_dir = "C:\\QB45\\";
-    write_skeleton = false;
+  }
+  // The settings and the form.
+  void WriteFiles() {
+    WriteSettingsRecord(settings);
+    WriteForm(header, fields);
   }
   void WriteDefinitions() {
     dir.Write("PHONE.US1", Definition(1, "RPT1") + Definition(2, "RPT2", true));
@@ -52,27 +62,12 @@ class MakerRun : public GeneratorRun {
   }
   dos::RunResult RunMaker(std::string_view keys, std::string db = "PHONE") {
     WriteFiles();
-    dos::HeadlessConfig config;
-    config.cwd = dir.path();
-    config.program_dir = program_dir();
-    config.keys = std::string(keys);
-    machine = std::make_unique<dos::HeadlessMachine>(config);
-    WriteActiveName(*machine, db);
-    return dos::RunChain(*machine, RunJex9, [](dos::Machine&, const std::string&) -> dos::ProgramFn {
-      return [](dos::Machine&) { throw dos::ProgramEnd{}; };
-    }, 2);
+    return Run(RunJex9, keys, db);
   }
-  std::vector<std::string> Shells() const {
-    std::vector<std::string> out;
-    for (const std::string& e : machine->events())
-      if (e.rfind("shell", 0) == 0) out.push_back(e);
-    return out;
-  }
-  int Tones() const {
-    int n = 0;
-    for (const std::string& e : machine->events()) n += e == "tone 37 1";
-    return n;
-  }
+
+  SetupRecord settings = SetupRecord::Defaults();
+  FormHeaderRecord header = jex_test::PhoneHeader();
+  std::vector<FieldDefinitionRecord> fields = jex_test::PhoneFields();
 };
 
 struct MatchCase {
@@ -93,11 +88,11 @@ TEST_P(MatchTest, MakesAndEdits) {
   run.WriteDefinitions();
   run.RunMaker(c.keys);
   EXPECT_EQ(run.starts(), std::vector<std::string>{(run.program_dir() / "jexm").string()});
-  EXPECT_EQ(run.Tones(), c.tones);
+  EXPECT_EQ(run.tones(), c.tones);
   if (c.include_file.empty()) {
-    EXPECT_TRUE(run.Shells().empty());
+    EXPECT_TRUE(run.shells().empty());
   } else {
-    EXPECT_EQ(run.Shells(), std::vector<std::string>{"shell C:\\QB45\\qb.exe " + c.include_file});
+    EXPECT_EQ(run.shells(), std::vector<std::string>{"shell C:\\QB45\\qb.exe " + c.include_file});
     EXPECT_EQ(run.dir.Read(c.include_file), TemplateText());
   }
   std::vector<std::string> inc_files;
@@ -137,7 +132,7 @@ TEST(IncludeMaker, AnExistingIncludeFileIsLeftAsItIs) {
   run.dir.Write("RPT1.INC", "BeforeProgram:\r\nPRINT 1\r\n");
   run.RunMaker("RPT1{Enter}");
   EXPECT_EQ(run.dir.Read("RPT1.INC"), "BeforeProgram:\r\nPRINT 1\r\n");
-  EXPECT_EQ(run.Shells(), std::vector<std::string>{"shell C:\\QB45\\qb.exe RPT1.INC"});
+  EXPECT_EQ(run.shells(), std::vector<std::string>{"shell C:\\QB45\\qb.exe RPT1.INC"});
 }
 
 // The look-up reads only the files that are there: no empty definition file appears.
@@ -146,7 +141,7 @@ TEST(IncludeMaker, TheNameCheckCreatesNoDefinitionFile) {
   run.RunMaker("RPT1{Enter}{Enter}{Esc}{Enter}");
   EXPECT_FALSE(run.dir.Exists("PHONE.US1"));
   EXPECT_FALSE(run.dir.Exists("PHONE.US2"));
-  EXPECT_EQ(run.Tones(), 1);
+  EXPECT_EQ(run.tones(), 1);
 }
 
 TEST(IncludeMaker, TheEditorCommandFollowsTheSettings) {
@@ -162,7 +157,7 @@ TEST(IncludeMaker, TheEditorCommandFollowsTheSettings) {
     run.settings.qbasic_dir = c.qbasic;
     run.WriteDefinitions();
     run.RunMaker("RPT1{Enter}");
-    EXPECT_EQ(run.Shells(), std::vector<std::string>{c.command}) << c.command;
+    EXPECT_EQ(run.shells(), std::vector<std::string>{c.command}) << c.command;
   }
 }
 
@@ -173,7 +168,7 @@ TEST(IncludeMaker, FormRoutinesGoToTheDataBaseIncludeFile) {
     MakerRun run;
     run.header.program_name = "PHBOOK";
     run.RunMaker(typed + "{Enter}{Enter}");
-    EXPECT_EQ(run.Shells(), std::vector<std::string>{"shell C:\\QB45\\qb.exe PHONE.INC"}) << typed;
+    EXPECT_EQ(run.shells(), std::vector<std::string>{"shell C:\\QB45\\qb.exe PHONE.INC"}) << typed;
     EXPECT_TRUE(run.dir.Exists("PHONE.INC")) << typed;
     EXPECT_FALSE(run.dir.Exists("PHBOOK.INC")) << typed;
   }
@@ -188,29 +183,12 @@ TEST(IncludeMaker, AskedForTheDataBaseWhenTheMailboxIsEmpty) {
   run.WriteDefinitions();
   // A reserved name is refused with the tone, then the real one is taken.
   run.RunMaker("JEXS{Enter}{Enter}{Esc}PHONE{Enter}INQ1{Enter}", "");
-  EXPECT_EQ(run.Tones(), 1);
+  EXPECT_EQ(run.tones(), 1);
   EXPECT_EQ(ReadActiveName(*run.machine), "PHONE");
-  EXPECT_EQ(run.Shells(), std::vector<std::string>{"shell C:\\QB45\\qb.exe INQ1.INC"});
+  EXPECT_EQ(run.shells(), std::vector<std::string>{"shell C:\\QB45\\qb.exe INQ1.INC"});
 }
 
 #ifdef JEX_HAVE_PLAYER
-// Sets an environment variable for one test and puts the old value back.
-class EnvSetting {
- public:
-  EnvSetting(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~EnvSetting() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 // Through the player: JEX9 runs the QuickBASIC editor stand-in on PHONE.INC, whose user
 // (a script) records its arguments and writes a routine under BeforeProgram:; the form
 // generator then merges that routine into PHONE's program.
@@ -221,7 +199,7 @@ TEST(IncludeMaker, TheEditedIncludeFileIsMergedByTheFormGenerator) {
   run.dir.Write("editor.sh", "#!/bin/sh\necho \"$@\" > '" + record.string() +
                                  "'\nsed -i 's/^BeforeProgram:.*$/&\\r\\nPRINT \"from the include file\"/' \"$1\"\n");
   std::filesystem::permissions(run.dir.path() / "editor.sh", std::filesystem::perms::owner_all);
-  EnvSetting visual("VISUAL", (run.dir.path() / "editor.sh").string());
+  jex_test::EnvSetting visual("VISUAL", (run.dir.path() / "editor.sh").c_str());
 
   tools::PlayOptions options;
   options.dir = run.dir.path();
@@ -233,10 +211,13 @@ TEST(IncludeMaker, TheEditedIncludeFileIsMergedByTheFormGenerator) {
   ASSERT_TRUE(run.dir.Exists("editor-args.txt"));
   EXPECT_NE(run.dir.Read("editor-args.txt").find("PHONE.INC"), std::string::npos);
 
-  run.write_skeleton = true;
-  run.skeleton = formgen::test_support::RealSkeleton();
-  run.Run();
-  EXPECT_NE(run.Source().find("PRINT \"from the include file\""), std::string::npos);
+  std::ofstream(run.program_dir() / "maint.skl", std::ios::binary) << jex_test::SourceSkeleton("maint.skl");
+  // The form generator, the same way, with the real skeleton in the run's program directory.
+  options.program = "JEX3";
+  options.keys = "{Enter}{Enter}";
+  options.program_dir = run.program_dir();
+  tools::Play(options);
+  EXPECT_NE(run.dir.Read("PHONE.Q&Z").find("PRINT \"from the include file\""), std::string::npos);
 }
 #endif
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "menu/tests/menu_test_support.h"
+#include "testing/standard.h"
 
 namespace jex::menu::testing {
 namespace {
@@ -18,19 +19,19 @@ TEST(MenuHintsTest, HintsGiveWayToSetupHelpAfterTenSeconds) {
     std::string clock;
     const char* title;
   } cases[] = {
-      {"{Up}{Up}", "1995-07-03 14:05:09", kHints},
-      {"{Up}{Up}{wait 9}", "1995-07-03 14:05:09", kHints},
-      {"{Up}{Up}{wait 11}", "1995-07-03 14:05:09", kHelp5},
-      {"{Up}{Up}{wait 30}", "1995-07-03 14:05:09", kHelp5},
+      {"{Up}{Up}", std::string(jex_test::kStandardClock), kHints},
+      {"{Up}{Up}{wait 9}", std::string(jex_test::kStandardClock), kHints},
+      {"{Up}{Up}{wait 11}", std::string(jex_test::kStandardClock), kHelp5},
+      {"{Up}{Up}{wait 30}", std::string(jex_test::kStandardClock), kHelp5},
       // Two waits of 6 seconds make one wait of 12 when no key comes between them.
-      {"{Up}{Up}{wait 6}{wait 6}", "1995-07-03 14:05:09", kHelp5},
+      {"{Up}{Up}{wait 6}{wait 6}", std::string(jex_test::kStandardClock), kHelp5},
       // Any key starts the ten seconds over with the Hints box.
-      {"{Up}{Up}{wait 11}x", "1995-07-03 14:05:09", kHints},
-      {"{Up}{Up}{wait 11}{Left}", "1995-07-03 14:05:09", kHints},
-      {"{Up}{Up}{wait 6}x{wait 6}", "1995-07-03 14:05:09", kHints},
-      {"{Up}{Up}{wait 11}x{wait 11}", "1995-07-03 14:05:09", kHelp5},
+      {"{Up}{Up}{wait 11}x", std::string(jex_test::kStandardClock), kHints},
+      {"{Up}{Up}{wait 11}{Left}", std::string(jex_test::kStandardClock), kHints},
+      {"{Up}{Up}{wait 6}x{wait 6}", std::string(jex_test::kStandardClock), kHints},
+      {"{Up}{Up}{wait 11}x{wait 11}", std::string(jex_test::kStandardClock), kHelp5},
       // Moving away and back starts with the Hints box.
-      {"{Up}{Up}{wait 11}{Up}{Down}", "1995-07-03 14:05:09", kHints},
+      {"{Up}{Up}{wait 11}{Up}{Down}", std::string(jex_test::kStandardClock), kHints},
       // A wait across midnight still ends.
       {"{Up}{Up}{wait 11}", "1995-07-03 23:59:55", kHelp5},
       {"{Up}{Up}{wait 9}", "1995-07-03 23:59:55", kHints},

@@ -20,11 +20,10 @@ void MenuDir::WriteDefaults(std::optional<float> option) {
   WriteSettings(bytes);
 }
 
-MenuRun MenuDir::Run(const std::string& keys, const std::string& mailbox,
-                     const std::string& clock) {
+MenuRun MenuDir::Run(const std::string& keys, const std::string& mailbox, std::string_view clock) {
   dos::HeadlessConfig config;
   config.keys = keys;
-  config.clock = clock;
+  config.clock = std::string(clock);
   config.cwd = path();
   config.program_dir = kProgramDir;
   dos::HeadlessMachine m(config);
@@ -45,12 +44,6 @@ MenuRun MenuDir::Run(const std::string& keys, const std::string& mailbox,
 }
 
 std::string RecordText(const SettingsBytes& bytes) { return {bytes.begin(), bytes.end()}; }
-
-std::string RowText(const dos::Screen& s, int row, int first, int last) {
-  std::string text;
-  for (int col = first; col <= last; ++col) text += static_cast<char>(s.cell(row, col).ch);
-  return text;
-}
 
 int HighlightedOption(const dos::Screen& s) {
   int found = 0;

@@ -9,7 +9,9 @@
 
 #include "common/records/setup_record.h"
 #include "dos/screen.h"
-#include "common/tests/temp_dir.h"
+#include "testing/standard.h"
+#include "testing/screen_text.h"
+#include "testing/temp_dir.h"
 
 namespace jex::menu::testing {
 
@@ -30,7 +32,7 @@ class MenuDir {
 
   // Runs the menu with the key script; every program it hands over to ends at once.
   MenuRun Run(const std::string& keys, const std::string& mailbox = "",
-              const std::string& clock = "1995-07-03 14:05:09");
+              std::string_view clock = jex_test::kStandardClock);
 
   const std::filesystem::path& path() const { return dir_.path(); }
 
@@ -40,8 +42,7 @@ class MenuDir {
 
 // The bytes of one record.
 std::string RecordText(const SettingsBytes& bytes);
-// Row `row` (1-based), columns first..last, as CP437 text.
-std::string RowText(const dos::Screen& s, int row, int first = 1, int last = 80);
+using jex_test::RowText;
 // The highlighted option (the item in colour 0 on 3), or 0 when none is.
 int HighlightedOption(const dos::Screen& s);
 

@@ -8,6 +8,8 @@ OPEN "O", #3, "CONS:": PRINT #3, "console": CLOSE #3
 OPEN "KYBD:" FOR INPUT AS #4
 PRINT "keys "; INPUT$(2, #4); EOF(4)
 LINE INPUT #4, a$: PRINT "line [" + a$ + "]"
+INPUT #4, x, y$: PRINT "fields"; x; y$
+INPUT #4, x, y$: PRINT "lines"; x; y$
 CLOSE #4
 OPEN "LPT1:" FOR OUTPUT AS #5: PRINT #5, "printed": CLOSE #5
 OPEN "COM1:9600,N,8,1" FOR RANDOM AS #6

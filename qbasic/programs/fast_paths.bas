@@ -3,9 +3,9 @@
 ' INTEGER and LONG operators with a literal on either side (overflow, division by zero);
 ' STRING * n variables, elements and members compared in place; s$ = s$ + CHR$(n);
 ' subscripts that are sums read in place (overflow before the bounds); IF, WHILE and
-' UNTIL on comparisons.
+' UNTIL on comparisons; LONG operators whose result is made INTEGER.
 DECLARE FUNCTION Grow$ ()
-DECLARE SUB CompareLocal ()
+DECLARE SUB LocalPaths ()
 TYPE Pair
   a AS STRING * 3
   b AS STRING * 5
@@ -72,7 +72,13 @@ DO
   k% = k% + 1
 LOOP UNTIL k% = 9 OR k% > 20
 PRINT n; k%
-CompareLocal
+PRINT CHR$(big& - 39935); HEX$(big& \ 2 - 20001); STR$(big& - 40001)
+i% = big& \ 2
+i% = big& + 1
+i% = big& * big&
+i% = big& * big& * big&
+PRINT i%
+LocalPaths
 END
 trap:
 PRINT "error"; ERR
@@ -84,10 +90,14 @@ FUNCTION Grow$
   Grow$ = "+"
 END FUNCTION
 
-SUB CompareLocal
+SUB LocalPaths
   DIM x AS STRING * 2, y AS STRING * 2
   SHARED f AS STRING * 3
   x = "b"
   y = "a"
   PRINT x > y; x <= y; y < f
+  l$ = "a"
+  l$ = l$ + CHR$(98)
+  l$ = l$ + l$
+  PRINT l$
 END SUB

@@ -33,7 +33,7 @@ std::string_view StrArg(Runtime& rt, const BuiltinArgs& b, size_t i, std::string
 
 // The screen cell SCREEN(row, col) looks at; error 5 outside the screen.
 const dos::Cell& ScreenCell(Runtime& rt, int32_t row, int32_t col) {
-  if (row < 1 || row > rt.m.screen.rows() || col < 1 || col > rt.m.screen.cols()) throw dos::Error(5);
+  if (row < 1 || row > rt.m.screen.rows() || col < 1 || col > rt.m.screen.cols()) throw dos::Error(dos::kIllegalFunctionCall);
   return rt.m.screen.active_cell(row, col);
 }
 
@@ -43,7 +43,7 @@ const dos::Cell& ScreenCell(Runtime& rt, int32_t row, int32_t col) {
 }
 
 int32_t Peek(Runtime& rt, int32_t address) {
-  if (address < 0 || address > 65535) throw dos::Error(5);
+  if (address < 0 || address > 65535) throw dos::Error(dos::kIllegalFunctionCall);
   // The BIOS data area is the only memory a program can see; elsewhere PEEK reads 0.
   if (rt.def_seg >= 0 && dos::BiosArea::contains(static_cast<uint32_t>(rt.def_seg), static_cast<uint32_t>(address)))
     return rt.m.bios.peek(static_cast<int>((rt.def_seg * 16 + address) - 0x400));
@@ -51,7 +51,7 @@ int32_t Peek(Runtime& rt, int32_t address) {
 }
 
 std::string InputChars(Runtime& rt, int32_t count, const BuiltinArgs& b) {
-  if (count < 1 || count > 32767) throw dos::Error(5);
+  if (count < 1 || count > 32767) throw dos::Error(dos::kIllegalFunctionCall);
   if (Has(b, 1)) {
     const int n = IntArg(rt, b, 1);
     const dos::DeviceKind device = rt.m.files.device(n);
@@ -119,7 +119,7 @@ int32_t BuiltinInt::ival(Runtime& rt) const {
     case Builtin::Stick:
     case Builtin::Strig: {
       const int32_t n = IntArg(rt, b_, 0);
-      if (n < 0 || n > (b_.fn == qb::Builtin::Stick ? 3 : 7)) throw dos::Error(5);
+      if (n < 0 || n > (b_.fn == qb::Builtin::Stick ? 3 : 7)) throw dos::Error(dos::kIllegalFunctionCall);
       return 0;
     }
     case Builtin::Fre: {
@@ -148,7 +148,7 @@ int32_t BuiltinInt::ival(Runtime& rt) const {
     case Builtin::Err: return rt.err;
     case Builtin::Erl: return rt.erl;
     case Builtin::Unavailable: Unavailable(rt, b_);
-    default: throw dos::Error(13);
+    default: throw dos::Error(dos::kTypeMismatch);
   }
 }
 
@@ -177,7 +177,7 @@ double BuiltinFloat::dval(Runtime& rt) const {
     case Builtin::Rnd: return Has(b_, 0) ? rt.random.rnd(NumArg(rt, b_, 0)) : rt.random.rnd();
     case Builtin::Timer: return CheckSingle(rt.timer());
     case Builtin::Unavailable: Unavailable(rt, b_);
-    default: throw dos::Error(13);
+    default: throw dos::Error(dos::kTypeMismatch);
   }
   return kind == Kind::Single ? CheckSingle(r) : CheckDouble(r);
 }
@@ -263,7 +263,7 @@ std::string_view BuiltinString::sval(Runtime& rt, std::string& buf) const {
       return buf;
     }
     case Builtin::Unavailable: Unavailable(rt, b_);
-    default: throw dos::Error(13);
+    default: throw dos::Error(dos::kTypeMismatch);
   }
 }
 

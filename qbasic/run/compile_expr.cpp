@@ -193,6 +193,12 @@ ExprPtr Compiler::convert(ExprPtr a, qb::TypeRef to) {
   if (k == Kind::Record) throw ModelError("conversion to a record");
   if (a->kind == Kind::String) throw dos::Error(dos::kTypeMismatch);
   if (a->kind == k) return a;
+  if (k == Kind::Integer && a->kind == Kind::Long && dynamic_cast<IntOperator*>(a.get())) {
+    // A LONG operator's result made INTEGER: the operator checks the narrower range
+    // itself, the same error 6 at the same moment, without a conversion node.
+    a->kind = k;
+    return a;
+  }
   if (IsIntegral(k)) return std::make_unique<ToIntegral>(k, std::move(a));
   return std::make_unique<ToFloat>(k, std::move(a));
 }

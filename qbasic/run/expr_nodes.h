@@ -195,11 +195,17 @@ class IntOperand {
   uint8_t literal_[4] = {};
 };
 
+// Integer operators: the result computed in 64 bits is checked against the node's kind.
+class IntOperator : public IntExpr {
+ public:
+  using IntExpr::IntExpr;
+};
+
 // Integer arithmetic computed in 64 bits, then checked against the result kind.
 template <class Op>
-class IntBinary : public IntExpr {
+class IntBinary : public IntOperator {
  public:
-  IntBinary(Kind k, ExprPtr a, ExprPtr b) : IntExpr(k), a_(std::move(a)), b_(std::move(b)) {
+  IntBinary(Kind k, ExprPtr a, ExprPtr b) : IntOperator(k), a_(std::move(a)), b_(std::move(b)) {
     calls = a_.calls() || b_.calls();
   }
   int32_t ival(Runtime& rt) const override {

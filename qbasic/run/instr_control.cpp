@@ -275,7 +275,7 @@ InstrPtr CompileFor(Compiler& c, const qb::Stmt& s) {
   if (s.vars.empty()) throw ModelError("FOR without a counter");
   const qb::Expr& v = s.vars[0];
   Kind k = KindOf(v.type);
-  if (!IsNumeric(k)) throw dos::Error(13);
+  if (!IsNumeric(k)) throw dos::Error(dos::kTypeMismatch);
   const qb::Scope hidden = HiddenScope(c);
   const qb::Variable& var = c.variable(v.scope, v.slot);
   const qb::Variable& lim = c.variable(hidden, s.aux_slots[0]);

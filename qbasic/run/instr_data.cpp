@@ -69,13 +69,14 @@ class LetString : public Instr {
 
 // s$ = s$ + tail for a plain string variable: the tail appended in place. The tail is
 // computed first, so an error leaves s$ as it was.
+template <class At>
 class AppendString : public Instr {
  public:
-  AppendString(PlacePtr p, ExprPtr tail) : p_(std::move(p)), tail_(std::move(tail)) {}
+  AppendString(At at, ExprPtr tail) : at_(at), tail_(std::move(tail)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     std::string buf;
     std::string_view v = tail_->sval(rt, buf);
-    std::string* dst = p_->str(rt);
+    std::string* dst = at_.at(rt);
     CheckStringLength(dst->size() + v.size());
     std::less_equal<const char*> before;
     if (!v.empty() && before(dst->data(), v.data()) && before(v.data(), dst->data() + dst->size())) {
@@ -87,25 +88,26 @@ class AppendString : public Instr {
   }
 
  private:
-  PlacePtr p_;
+  At at_;
   ExprPtr tail_;
 };
 
 // s$ = s$ + CHR$(code), the way strings are built a character at a time: the character
 // pushed on.
+template <class At>
 class AppendChar : public Instr {
  public:
-  AppendChar(PlacePtr p, ExprPtr code) : p_(std::move(p)), code_(std::move(code)) {}
+  AppendChar(At at, ExprPtr code) : at_(at), code_(std::move(code)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     char ch = Chr(WholeOf(rt, *code_));
-    std::string* dst = p_->str(rt);
+    std::string* dst = at_.at(rt);
     CheckStringLength(dst->size() + 1);
     dst->push_back(ch);
     return pc + 1;
   }
 
  private:
-  PlacePtr p_;
+  At at_;
   ExprPtr code_;
 };
 
@@ -154,6 +156,15 @@ const qb::Expr* AppendedTail(Compiler& c, const qb::Expr& target, const qb::Expr
   return &v.args[1];
 }
 
+// An append to the plain string variable `target`, its storage reached directly.
+template <template <class> class Append>
+InstrPtr AppendTo(Compiler& c, const qb::Expr& target, ExprPtr v) {
+  if (target.scope == qb::Scope::Global)
+    return std::make_unique<Append<GlobalStrAt>>(GlobalStrAt{static_cast<std::string*>(c.rt.globals->ptr[target.slot])},
+                                                 std::move(v));
+  return std::make_unique<Append<LocalStrAt>>(LocalStrAt{target.slot}, std::move(v));
+}
+
 InstrPtr CompileLet(Compiler& c, const qb::Stmt& s) {
   if (s.vars.empty() || s.args.empty()) throw ModelError("LET without target or value");
   const qb::Expr& target = s.vars[0];
@@ -168,10 +179,10 @@ InstrPtr CompileLet(Compiler& c, const qb::Stmt& s) {
         // A tail that may run user code could change s$ first: that one takes the general way.
         if (tail->kind == qb::ExprKind::Builtin && tail->fn == qb::Builtin::Chr && tail->args.size() == 1) {
           ExprPtr code = c.expr(tail->args[0]);
-          if (!code->calls) return std::make_unique<AppendChar>(c.place(target), std::move(code));
+          if (!code->calls) return AppendTo<AppendChar>(c, target, std::move(code));
         }
         ExprPtr t = c.expr_as(*tail, Kind::String);
-        if (!t->calls) return std::make_unique<AppendString>(c.place(target), std::move(t));
+        if (!t->calls) return AppendTo<AppendString>(c, target, std::move(t));
       }
       return std::make_unique<LetString>(c.place(target), c.expr_as(s.args[0], Kind::String));
     case Kind::Fixed: return std::make_unique<LetString>(c.place(target), c.expr_as(s.args[0], Kind::String));

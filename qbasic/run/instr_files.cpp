@@ -32,13 +32,13 @@ dos::FileMode ModeOf(qb::OpenMode m) {
 // gives input (error 54 otherwise); a serial port with no modem on it times out (24).
 void OpenDevice(Runtime& rt, dos::DeviceKind device, dos::FileMode mode, int n) {
   using dos::DeviceKind;
-  if (device == DeviceKind::Serial) throw dos::Error(24);
+  if (device == DeviceKind::Serial) throw dos::Error(dos::kDeviceTimeout);
   const bool input = mode == dos::FileMode::Input;
   const bool output = mode == dos::FileMode::Output || mode == dos::FileMode::Append;
   const bool fits = device == DeviceKind::Nul || (device == DeviceKind::Keyboard && input) ||
                     (device == DeviceKind::Console && (input || output)) ||
                     ((device == DeviceKind::Screen || device == DeviceKind::Printer) && output);
-  if (!fits) throw dos::Error(54);
+  if (!fits) throw dos::Error(dos::kBadFileMode);
   rt.m.files.open_device(device, mode, n);
 }
 
@@ -62,7 +62,7 @@ class Open : public Instr {
     std::string name = Text(rt, *name_);
     int n = WholeOf(rt, *number_);
     int len = len_ ? WholeOf(rt, *len_) : 128;
-    if (len < 1 || len > 32767) throw dos::Error(5);
+    if (len < 1 || len > 32767) throw dos::Error(dos::kIllegalFunctionCall);
     const dos::DeviceKind device = dos::DeviceOf(name);
     if (device == dos::DeviceKind::None)
       rt.m.files.open(name, mode, n, len);

@@ -1,5 +1,7 @@
 // Input statements: INPUT and LINE INPUT from the keyboard (prompt, echo, "Redo from
 // start") and from files (INPUT #, LINE INPUT #).
+#include <optional>
+
 #include "basic/numbers.h"
 #include "dos/error.h"
 #include "dos/machine.h"
@@ -57,11 +59,55 @@ class InputKeyboard : public Instr {
   std::vector<PlacePtr> vars_;
 };
 
+// LINE INPUT # from KYBD:: the keys up to Enter, not shown; extended keys are dropped.
+std::string KeyboardLine(Runtime& rt) {
+  std::string line;
+  for (std::string k = rt.keys.wait_key(); k != "\r"; k = rt.keys.wait_key())
+    if (k.size() == 1 && line.size() < 255) line += k;
+  return line;
+}
+
+// A line from the keyboard device file number n names (KYBD: unseen, CONS: echoed); null
+// when n is an ordinary file.
+std::optional<std::string> DeviceLine(Runtime& rt, int n) {
+  const dos::DeviceKind device = rt.m.files.device(n);
+  if (device == dos::DeviceKind::Console) return rt.keys.read_line(false);
+  if (device == dos::DeviceKind::Keyboard) return KeyboardLine(rt);
+  return std::nullopt;
+}
+
+// INPUT # from the keyboard: each line gives as many of the fields as it holds (the
+// most that read as the variables want), the next line the rest.
+void InputFromKeyboard(Runtime& rt, std::string line, int n, const std::vector<PlacePtr>& vars) {
+  for (size_t next = 0; next < vars.size();) {
+    size_t taken = 0;
+    for (size_t count = vars.size() - next; count > 0 && taken == 0; --count) {
+      std::vector<bool> numeric;
+      for (size_t i = next; i < next + count; ++i) numeric.push_back(IsNumeric(vars[i]->kind));
+      if (auto fields = SplitInputAnswer(line, numeric)) {
+        for (size_t i = 0; i < count; ++i) Assign(rt, *vars[next + i], (*fields)[i], false);
+        taken = count;
+      }
+    }
+    // A line no field can be read from gives the next variable its empty value.
+    if (taken == 0) {
+      Assign(rt, *vars[next], "", false);
+      taken = 1;
+    }
+    next += taken;
+    if (next < vars.size()) line = *DeviceLine(rt, n);
+  }
+}
+
 class InputFile : public Instr {
  public:
   InputFile(ExprPtr file, std::vector<PlacePtr> vars) : file_(std::move(file)), vars_(std::move(vars)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int n = WholeOf(rt, *file_);
+    if (std::optional<std::string> line = DeviceLine(rt, n)) {
+      InputFromKeyboard(rt, *line, n, vars_);
+      return pc + 1;
+    }
     for (const PlacePtr& p : vars_) Assign(rt, *p, ReadFileField(rt.m.files, n, IsNumeric(p->kind)), true);
     return pc + 1;
   }
@@ -87,28 +133,13 @@ class LineInputKeyboard : public Instr {
   PlacePtr var_;
 };
 
-// LINE INPUT # from KYBD:: the keys up to Enter, not shown; extended keys are dropped.
-std::string KeyboardLine(Runtime& rt) {
-  std::string line;
-  for (std::string k = rt.keys.wait_key(); k != "\r"; k = rt.keys.wait_key())
-    if (k.size() == 1 && line.size() < 255) line += k;
-  return line;
-}
-
 class LineInputFile : public Instr {
  public:
   LineInputFile(ExprPtr file, PlacePtr var) : file_(std::move(file)), var_(std::move(var)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     const int n = WholeOf(rt, *file_);
-    const dos::DeviceKind device = rt.m.files.device(n);
-    std::string line;
-    if (device == dos::DeviceKind::Console)
-      line = rt.keys.read_line(false);
-    else if (device == dos::DeviceKind::Keyboard)
-      line = KeyboardLine(rt);
-    else
-      line = rt.m.files.line_input(n);
-    AssignString(rt, *var_, line);
+    std::optional<std::string> line = DeviceLine(rt, n);
+    AssignString(rt, *var_, line ? *line : rt.m.files.line_input(n));
     return pc + 1;
   }
 

@@ -51,7 +51,7 @@ void ToFileOrDevice(Runtime& rt, int n, Fn&& fn) {
   const dos::DeviceKind device = rt.m.files.device(n);
   if (device == dos::DeviceKind::Screen || device == dos::DeviceKind::Console ||
       device == dos::DeviceKind::Printer) {
-    if (rt.m.files.mode(n) == dos::FileMode::Input) throw dos::Error(54);
+    if (rt.m.files.mode(n) == dos::FileMode::Input) throw dos::Error(dos::kBadFileMode);
     if (device == dos::DeviceKind::Printer) {
       PrinterDevice d(rt.m.printer, rt.printer);
       fn(d);
@@ -161,7 +161,7 @@ class Locate : public Instr {
       int c = col.value_or(s.col());
       // Rows of the text window, and row 25, are reachable.
       bool in_window = r >= s.window_top() && r <= s.window_bottom();
-      if (!(in_window || r == s.rows()) || c < 1 || c > s.cols()) throw dos::Error(5);
+      if (!(in_window || r == s.rows()) || c < 1 || c > s.cols()) throw dos::Error(dos::kIllegalFunctionCall);
       s.locate(r, c);
     }
     if (cursor) {
@@ -283,8 +283,8 @@ class ScreenMode : public Instr {
   explicit ScreenMode(std::vector<ExprPtr> a) : a_(std::move(a)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     auto mode = Arg(rt, a_[0]), colour = Arg(rt, a_[1]), active = Arg(rt, a_[2]), visual = Arg(rt, a_[3]);
-    if (mode && *mode != 0) throw dos::Error(5);
-    if (colour && (*colour < 0 || *colour > 255)) throw dos::Error(5);
+    if (mode && *mode != 0) throw dos::Error(dos::kIllegalFunctionCall);
+    if (colour && (*colour < 0 || *colour > 255)) throw dos::Error(dos::kIllegalFunctionCall);
     dos::Screen& s = rt.m.screen;
     if (active || visual) {
       int a = static_cast<int>(active.value_or(s.active_page()));

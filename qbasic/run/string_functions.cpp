@@ -83,7 +83,7 @@ std::string StringOf(double n, std::string_view first) {
   return std::string(static_cast<size_t>(StringCount(n)), first[0]);
 }
 
-void ThrowIllegalCall() { throw dos::Error(5); }
+void ThrowIllegalCall() { throw dos::Error(dos::kIllegalFunctionCall); }
 
 int32_t Asc(std::string_view s) {
   if (s.empty()) throw dos::Error(dos::kIllegalFunctionCall);

@@ -32,7 +32,7 @@ const char* KindName(Kind k) {
   return "?";
 }
 
-void ThrowOverflow() { throw dos::Error(6); }
+void ThrowOverflow() { throw dos::Error(dos::kOverflow); }
 
 // Inside the ranges checked below a whole value converts exactly; only a fraction needs
 // the rounding.

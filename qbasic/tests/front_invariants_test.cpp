@@ -9,6 +9,7 @@
 
 #include "qbasic/front/front.h"
 #include "qbasic/front/validate.h"
+#include "testing/standard.h"
 
 namespace qb {
 namespace {
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 
 TEST(ModelInvariants, RepositorySourcesLoadAndValidate) {
   for (const char* dir : {"qbasic/programs", "bench"}) {
-    fs::path root = fs::path(JEX_SOURCE_DIR) / dir;
+    fs::path root = jex_test::SourceDir() / dir;
     if (!fs::exists(root)) continue;
     for (const auto& entry : fs::directory_iterator(root)) {
       if (entry.path().extension() != ".bas") continue;

@@ -116,7 +116,7 @@ TEST(InputAnswer, SplitsAndRefuses) {
 
 TEST(FileFields, InputHashReadsFieldsAndStopsAtTheEnd) {
   qbtest::TempDir dir;
-  dir.write("IN.TXT", "\"x, y\",12, -3.5\r\nplain text  ,7\r\n42\x1A" "ignored");
+  dir.Write("IN.TXT", "\"x, y\",12, -3.5\r\nplain text  ,7\r\n42\x1A" "ignored");
   dos::FileSystem fs(dir.path());
   dos::FileTable files(fs);
   files.open("in.txt", dos::FileMode::Input, 1);

@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "run_support.h"
+#include "testing/standard.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ std::string First(const Section& s) { return s.lines.empty() ? std::string() : s
 
 std::vector<std::string> ProgramNames() {
   std::vector<std::string> names;
-  fs::path dir = fs::path(JEX_SOURCE_DIR) / "qbasic" / "programs";
+  fs::path dir = jex_test::SourceDir() / "qbasic" / "programs";
   for (const auto& e : fs::directory_iterator(dir))
     if (e.path().extension() == ".bas") names.push_back(e.path().stem().string());
   std::sort(names.begin(), names.end());
@@ -132,7 +133,7 @@ std::vector<std::string> ProgramNames() {
 class ProgramTable : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ProgramTable, RunsAsExpected) {
-  fs::path dir = fs::path(JEX_SOURCE_DIR) / "qbasic" / "programs";
+  fs::path dir = jex_test::SourceDir() / "qbasic" / "programs";
   std::string name = GetParam();
   std::string source = ReadAll(dir / (name + ".bas"));
   ASSERT_TRUE(fs::exists(dir / (name + ".expect"))) << name << ".expect is missing";
@@ -145,7 +146,7 @@ TEST_P(ProgramTable, RunsAsExpected) {
     if (s.name == "keys") keys = First(s);
     if (s.name == "args") args = First(s);
     if (s.name == "printer-failures") failures = std::stoi(First(s));
-    if (s.name.rfind("setup ", 0) == 0) tmp.write(s.name.substr(6), Unescape(s.lines));
+    if (s.name.rfind("setup ", 0) == 0) tmp.Write(s.name.substr(6), Unescape(s.lines));
   }
   auto m = qbtest::MakeMachine(tmp, keys);
   m->set_printer_failures(failures);
@@ -183,12 +184,12 @@ TEST_P(ProgramTable, RunsAsExpected) {
       EXPECT_EQ(m->screen.col(), col);
     } else if (s.name.rfind("file ", 0) == 0) {
       std::string f = s.name.substr(5);
-      EXPECT_TRUE(tmp.exists(f)) << f;
-      EXPECT_EQ(Printable(tmp.read(f)), Printable(Unescape(s.lines))) << f;
+      EXPECT_TRUE(tmp.Exists(f)) << f;
+      EXPECT_EQ(Printable(tmp.Read(f)), Printable(Unescape(s.lines))) << f;
     } else if (s.name.rfind("no-file ", 0) == 0) {
-      EXPECT_FALSE(tmp.exists(s.name.substr(8)));
+      EXPECT_FALSE(tmp.Exists(s.name.substr(8)));
     } else if (s.name == "printer") {
-      EXPECT_EQ(Printable(tmp.read("LPT1.PRN")), Printable(Unescape(s.lines)));
+      EXPECT_EQ(Printable(tmp.Read("LPT1.PRN")), Printable(Unescape(s.lines)));
     } else if (s.name == "events") {
       const auto& ev = m->events();
       std::vector<std::string> all = ev;

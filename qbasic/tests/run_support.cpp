@@ -1,4 +1,4 @@
-// Test helpers: temporary directories and running sources on a headless machine.
+// Test helpers: running sources on a headless machine.
 #include "run_support.h"
 
 #include <unistd.h>
@@ -12,29 +12,6 @@
 
 namespace qbtest {
 
-TempDir::TempDir() {
-  std::string templ = (std::filesystem::temp_directory_path() / "qbrun-XXXXXX").string();
-  if (!::mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = templ;
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
-void TempDir::write(const std::string& name, const std::string& bytes) const {
-  std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-std::string TempDir::read(const std::string& name) const {
-  std::ifstream in(path_ / name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool TempDir::exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
-
 std::unique_ptr<dos::HeadlessMachine> MakeMachine(const TempDir& dir, const std::string& keys) {
   dos::HeadlessConfig c;
   c.cwd = dir.path();
@@ -46,7 +23,7 @@ std::unique_ptr<dos::HeadlessMachine> MakeMachine(const TempDir& dir, const std:
 
 RunOutcome RunSource(dos::HeadlessMachine& m, const TempDir& dir, const std::string& source,
                      const std::string& command_line, const std::string& name) {
-  dir.write(name, source);
+  dir.Write(name, source);
   RunOutcome r;
   try {
     r.status = qbasic::RunProgramFile(m, name, command_line);

@@ -1,5 +1,5 @@
-// Helpers for the run-time tests: a temporary working directory, a headless machine in it,
-// and running a QuickBASIC source given as text.
+// Helpers for the run-time tests: a headless machine in a temporary working directory
+// (testing/'s), and running a QuickBASIC source given as text.
 #pragma once
 
 #include <filesystem>
@@ -7,23 +7,11 @@
 #include <string>
 
 #include "dos/headless.h"
+#include "testing/temp_dir.h"
 
 namespace qbtest {
 
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  void write(const std::string& name, const std::string& bytes) const;
-  std::string read(const std::string& name) const;
-  bool exists(const std::string& name) const;
-
- private:
-  std::filesystem::path path_;
-};
+using jex_test::TempDir;
 
 struct RunOutcome {
   int status = 0;

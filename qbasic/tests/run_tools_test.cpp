@@ -8,6 +8,7 @@
 #include "qbasic/tools/editor_launch.h"
 #include "qbasic/run/interpreter.h"
 #include "run_support.h"
+#include "testing/env_setting.h"
 
 namespace {
 
@@ -18,18 +19,18 @@ const char* kBad = "PRINT \"a\"\r\nFOR i = 1 TO\r\nPRINT \"b\"\r\n";
 
 TEST(BcTool, GoodSourceWritesObjectFile) {
   qbtest::TempDir dir;
-  dir.write("PHONE.Q&Z", kGood);
+  dir.Write("PHONE.Q&Z", kGood);
   auto m = qbtest::MakeMachine(dir);
   EXPECT_EQ(qbasic::RunBcTool(*m, "PHONE.Q&Z /E/X/O/T/C:512;"), 0) << m->screen_text();
-  EXPECT_TRUE(dir.exists("PHONE.OBJ"));
+  EXPECT_TRUE(dir.Exists("PHONE.OBJ"));
 }
 
 TEST(BcTool, ErrorsAreListedWithLineNumbersAndFail) {
   qbtest::TempDir dir;
-  dir.write("BAD.BAS", kBad);
+  dir.Write("BAD.BAS", kBad);
   auto m = qbtest::MakeMachine(dir);
   EXPECT_NE(qbasic::RunBcTool(*m, "bad.bas;"), 0);
-  EXPECT_FALSE(dir.exists("BAD.OBJ"));
+  EXPECT_FALSE(dir.Exists("BAD.OBJ"));
   std::string screen = m->screen_text();
   EXPECT_NE(screen.find("FOR i = 1 TO"), std::string::npos) << screen;
   EXPECT_NE(screen.find("(2,"), std::string::npos) << screen;
@@ -44,14 +45,14 @@ TEST(BcTool, MissingSourceFails) {
 
 TEST(LinkTool, MakesAnExecutableThatRunsTheSource) {
   qbtest::TempDir dir;
-  dir.write("PHONE.Q&Z", kGood);
+  dir.Write("PHONE.Q&Z", kGood);
   auto m = qbtest::MakeMachine(dir);
   ASSERT_EQ(qbasic::RunBcTool(*m, "PHONE.Q&Z /E/X/O/T/C:512;"), 0);
   ASSERT_EQ(qbasic::RunLinkTool(*m, "/EX PHONE,PHONE,,C:\\QB45\\BCOM45"), 0) << m->screen_text();
   fs::path exe = dir.path() / "PHONE.EXE";
   ASSERT_TRUE(fs::exists(exe));
   EXPECT_NE(fs::status(exe).permissions() & fs::perms::owner_exec, fs::perms::none);
-  std::string text = dir.read("PHONE.EXE");
+  std::string text = dir.Read("PHONE.EXE");
   EXPECT_EQ(text.rfind("#!" + (dir.path() / "jexqb").string() + " --linked\n", 0), 0u) << text;
   EXPECT_TRUE(qbasic::IsLinkedProgram(exe));
   EXPECT_FALSE(qbasic::IsLinkedProgram(dir.path() / "PHONE.Q&Z"));
@@ -63,20 +64,20 @@ TEST(LinkTool, MakesAnExecutableThatRunsTheSource) {
 
 TEST(LinkTool, DefaultsAndFailures) {
   qbtest::TempDir dir;
-  dir.write("A.BAS", kGood);
+  dir.Write("A.BAS", kGood);
   auto m = qbtest::MakeMachine(dir);
   ASSERT_EQ(qbasic::RunBcTool(*m, "A;"), 0);
   EXPECT_EQ(qbasic::RunLinkTool(*m, "/EX A;"), 0);
-  EXPECT_TRUE(dir.exists("A.EXE"));
+  EXPECT_TRUE(dir.Exists("A.EXE"));
   EXPECT_NE(qbasic::RunLinkTool(*m, "/EX MISSING,M,,LIB"), 0);
-  dir.write("JUNK.OBJ", "not an object");
+  dir.Write("JUNK.OBJ", "not an object");
   EXPECT_NE(qbasic::RunLinkTool(*m, "JUNK,J"), 0);
-  EXPECT_FALSE(dir.exists("J.EXE"));
+  EXPECT_FALSE(dir.Exists("J.EXE"));
 }
 
 TEST(QBasicTool, RunRunsAndOtherwiseEdits) {
   qbtest::TempDir dir;
-  dir.write("PROG.BAS", kGood);
+  dir.Write("PROG.BAS", kGood);
   auto m = qbtest::MakeMachine(dir);
   EXPECT_EQ(qbasic::RunQBasicTool(*m, "/RUN prog.bas"), 0);
   EXPECT_EQ(m->row_text(1).substr(0, 6), "hello ");
@@ -89,28 +90,12 @@ TEST(QBasicTool, RunRunsAndOtherwiseEdits) {
   EXPECT_NE(qbasic::RunQBasicTool(*m, "/RUN missing.bas"), 0);
 }
 
-// Sets an environment variable for one test and puts the old value back.
-class EnvSetting {
- public:
-  EnvSetting(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
-  }
-  ~EnvSetting() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using jex_test::EnvSetting;
 
 // A stand-in editor: waits a little, then writes its arguments to `record` and exits 3,
 // so that a caller that did not wait finds no record.
 fs::path FakeEditor(const qbtest::TempDir& dir, const std::string& script, const fs::path& record) {
-  dir.write(script, "#!/bin/sh\nsleep 0.2\necho \"$@\" > '" + record.string() + "'\nexit 3\n");
+  dir.Write(script, "#!/bin/sh\nsleep 0.2\necho \"$@\" > '" + record.string() + "'\nexit 3\n");
   fs::path p = dir.path() / script;
   fs::permissions(p, fs::perms::owner_all, fs::perm_options::add);
   return p;
@@ -127,14 +112,14 @@ TEST(StartEditor, VisualThenEditorAndItsStatus) {
     EnvSetting v("VISUAL", visual.c_str());
     EnvSetting e("EDITOR", editor.c_str());
     EXPECT_EQ(qbasic::StartEditor(file), 3);
-    EXPECT_EQ(dir.read("visual.txt"), file.string() + "\n");
-    EXPECT_FALSE(dir.exists("editor.txt"));
+    EXPECT_EQ(dir.Read("visual.txt"), file.string() + "\n");
+    EXPECT_FALSE(dir.Exists("editor.txt"));
   }
   {
     EnvSetting v("VISUAL", "");
     EnvSetting e("EDITOR", (editor.string() + " -nw").c_str());
     EXPECT_EQ(qbasic::StartEditor(file), 3);
-    EXPECT_EQ(dir.read("editor.txt"), "-nw " + file.string() + "\n");
+    EXPECT_EQ(dir.Read("editor.txt"), "-nw " + file.string() + "\n");
   }
   {
     EnvSetting v("VISUAL", (dir.path() / "no-such-editor").c_str());
@@ -145,7 +130,7 @@ TEST(StartEditor, VisualThenEditorAndItsStatus) {
   {
     // An editor that itself ends with 127 did start.
     fs::path quits = dir.path() / "quits.sh";
-    dir.write("quits.sh", "#!/bin/sh\nexit 127\n");
+    dir.Write("quits.sh", "#!/bin/sh\nexit 127\n");
     fs::permissions(quits, fs::perms::owner_all);
     EnvSetting v("VISUAL", quits.c_str());
     bool started = false;
@@ -164,7 +149,7 @@ TEST(RunProgramFile, SyntaxErrorsAreShownWithTheirLines) {
 
 TEST(RunProgramFile, BasIsAddedWhenTheNameHasNoExtension) {
   qbtest::TempDir dir;
-  dir.write("MENU.BAS", kGood);
+  dir.Write("MENU.BAS", kGood);
   auto m = qbtest::MakeMachine(dir);
   EXPECT_EQ(qbasic::RunProgramFile(*m, "menu", ""), 0);
   EXPECT_EQ(qbasic::RunProgramFile(*m, "nothing", ""), 1);

@@ -253,10 +253,10 @@ TEST_F(ReportRun, ABadSourceReplacesNothing) {
   const std::string source = Read("REPA.Q&Z"), batch = Read("REPA.BAT");
   dir.Write("REPA.INC", "Subroutine:\r\nTHIS IS NO QUICKBASIC (\r\n");
   const tools::PlayResult result = Play("JEX5", "{Enter}{Enter}");
-  EXPECT_NE(result.screen_text.find("JEX - Source Error"), std::string::npos);
+  EXPECT_NE(result.screen_text.find("JEX - SKL Error"), std::string::npos);
   EXPECT_EQ(Read("REPA.Q&Z"), source);
   EXPECT_EQ(Read("REPA.BAT"), batch);
-  EXPECT_FALSE(Exists("REPA.~S~"));
+  EXPECT_NE(Read("REPA.ERR").find("THIS IS NO QUICKBASIC"), std::string::npos);  // the rejected source
   EXPECT_EQ(Trace(result), (std::vector<std::string>{"JEX4"}));
 }
 

@@ -80,5 +80,13 @@ TEST_F(SampleReport, TheStartScreenAndThePromptBox) {
   EXPECT_EQ(text(13, 26, 29), "A)bort, Sel, <ENTER> to cont.");
 }
 
+TEST_F(SampleReport, ADataFileThatDoesNotFitIsShownReadOnly) {
+  Generate();
+  dir.Write("PHONE.DAT", Read("PHONE.DAT") + "xyz");
+  const tools::PlayResult run = Play("", "", "QBASIC /RUN PHBKR1.Q&Z");
+  EXPECT_NE(run.screen_text.find("Data file does not fit the record length - Read only"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace jex::reportgen

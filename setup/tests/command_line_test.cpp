@@ -3,8 +3,8 @@
 // keys start the command line afresh, and Enter alone returns to the main menu.
 #include <gtest/gtest.h>
 
-#include "common/tests/case_name.h"
 #include "setup/tests/setup_play.h"
+#include "testing/case_name.h"
 
 namespace jex::setup::testing {
 namespace {

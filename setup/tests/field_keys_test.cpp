@@ -3,8 +3,8 @@
 // records in key order, Enter goes on to the next field in a new record or "all" mode.
 #include <gtest/gtest.h>
 
-#include "common/tests/case_name.h"
 #include "setup/tests/setup_play.h"
+#include "testing/case_name.h"
 
 namespace jex::setup::testing {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "basic/text.h"
-#include "common/tests/case_name.h"
 #include "dos/filesystem.h"
 #include "setup/tests/setup_play.h"
+#include "testing/case_name.h"
+#include "testing/random_keys.h"
 
 namespace jex::setup::testing {
 namespace {
@@ -95,12 +95,11 @@ TEST(OddKeys, RandomStreams) {
                                          "9",       "-",      "y",      "n",     "{#0}",   "{#200}", " "};
   const std::vector<std::string> files = {"", std::string(253, '\0'), std::string(300, '\xff'),
                                           "*   " + std::string(248, '\0') + "D", std::string(7, '*')};
-  std::mt19937 random(20240601);
+  jex_test::RandomKeys random(20240601, keys);
   for (int round = 0; round < 40; ++round) {
     SetupDir dir;
     dir.Write("JEXS.DAT", files[static_cast<size_t>(round) % files.size()]);
-    std::string script;
-    for (int i = 0; i < 300; ++i) script += keys[random() % keys.size()];
+    const std::string script = random.Script(300);
     const tools::PlayResult play = dir.Play(script);
     EXPECT_EQ(play.status, 0) << script;
     EXPECT_EQ(play.run.error, 0) << script;

@@ -9,10 +9,7 @@ namespace jex::setup::testing {
 
 void SetupDir::Write(const std::string& name, const std::string& bytes) const { dir_.Write(name, bytes); }
 
-std::optional<std::string> SetupDir::Read(const std::string& name) const {
-  if (!dir_.Exists(name)) return std::nullopt;
-  return dir_.Read(name);
-}
+std::optional<std::string> SetupDir::Read(const std::string& name) const { return dir_.ReadIfAny(name); }
 
 void SetupDir::WriteSettings(const std::vector<SetupRecord>& records) const {
   std::string bytes;
@@ -44,12 +41,6 @@ std::string Repeat(const std::string& text, int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += text;
   return out;
-}
-
-std::string RowText(const dos::Screen& s, int row, int first, int last) {
-  std::string text;
-  for (int col = first; col <= last; ++col) text += static_cast<char>(s.cell(row, col).ch);
-  return text;
 }
 
 std::string HelpTitle(const dos::Screen& s) { return RowText(s, 18, 10, 22); }

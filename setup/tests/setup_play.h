@@ -9,7 +9,8 @@
 
 #include "common/records/setup_record.h"
 #include "dos/screen.h"
-#include "common/tests/temp_dir.h"
+#include "testing/screen_text.h"
+#include "testing/temp_dir.h"
 #include "tools/player.h"
 
 namespace jex::setup::testing {
@@ -42,8 +43,7 @@ std::string Bytes(const SetupRecord& record);
 std::string MenuRecord(float option);
 // `text` n times over.
 std::string Repeat(const std::string& text, int n);
-// Row `row`, columns first..last, as CP437 text.
-std::string RowText(const dos::Screen& s, int row, int first = 1, int last = 80);
+using jex_test::RowText;
 // The title of the help box on the screen ("JEX Help - 07").
 std::string HelpTitle(const dos::Screen& s);
 // The command line stands on row 24 with its help box.

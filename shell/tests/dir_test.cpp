@@ -199,6 +199,8 @@ TEST(VerAndVerify, ReportAndSetTheFlag) {
 TEST_F(DirFixture, MissingDirectory) {
   sh.run("dir nosuch\\*.use");
   EXPECT_EQ(sh.row(1), "Path not found");
+  sh.run("dir d:\\*.use");
+  EXPECT_EQ(sh.row(2), "Invalid drive specification");
 }
 
 }  // namespace

@@ -2,80 +2,49 @@
 // directory) and a headless machine whose SHELL runs the interpreter in-process.
 #pragma once
 
-#include <sys/stat.h>
-#include <utime.h>
-
-#include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dos/headless.h"
 #include "shell/shell.h"
+#include "testing/temp_dir.h"
 
 namespace shell_test {
 
 namespace fs = std::filesystem;
 
+// The tree lives in a testing/ temporary directory.
 class Scratch {
  public:
   Scratch() {
-    std::string tmpl = (fs::temp_directory_path() / "jexsh-XXXXXX").string();
-    root_ = mkdtemp(tmpl.data());
-    fs::create_directories(root_ / "work");
-    fs::create_directories(root_ / "prog");
-    fs::create_directories(root_ / "bin");
+    fs::create_directories(root() / "work");
+    fs::create_directories(root() / "prog");
+    fs::create_directories(root() / "bin");
   }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
 
-  const fs::path& root() const { return root_; }
-  fs::path work() const { return root_ / "work"; }
-  fs::path prog() const { return root_ / "prog"; }
-  fs::path bin() const { return root_ / "bin"; }
+  const fs::path& root() const { return dir_.path(); }
+  fs::path work() const { return root() / "work"; }
+  fs::path prog() const { return root() / "prog"; }
+  fs::path bin() const { return root() / "bin"; }
 
   // Writes a file below the root (creating its directories) and returns its host path.
-  fs::path write(const std::string& rel, const std::string& bytes) const {
-    fs::path p = root_ / rel;
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-    return p;
-  }
+  fs::path write(const std::string& rel, const std::string& bytes) const { return dir_.Write(rel, bytes); }
   fs::path write_executable(const std::string& rel, const std::string& bytes) const {
     fs::path p = write(rel, bytes);
     fs::permissions(p, fs::perms::owner_all, fs::perm_options::add);
     return p;
   }
-  std::string read(const std::string& rel) const {
-    std::ifstream in(root_ / rel, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  bool exists(const std::string& rel) const { return fs::exists(root_ / rel); }
+  std::string read(const std::string& rel) const { return dir_.Read(rel); }
+  bool exists(const std::string& rel) const { return dir_.Exists(rel); }
   // Sets a file's modification time, in local time.
   void touch(const std::string& rel, int year, int month, int day, int hour, int minute, int second = 0) const {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    utimbuf times{};
-    times.actime = times.modtime = std::mktime(&tm);
-    utime((root_ / rel).c_str(), &times);
+    dir_.SetTime(rel, year, month, day, hour, minute, second);
   }
 
  private:
-  fs::path root_;
+  jex_test::TempDir dir_;
 };
 
 // A headless machine in scratch/work with scratch/prog as the program directory and

@@ -11,6 +11,8 @@
 
 #include "shell/program_search.h"
 #include "shell_fixture.h"
+#include "testing/standard.h"
+#include "testing/wait_until.h"
 
 namespace shell_test {
 namespace {
@@ -56,11 +58,7 @@ class Tmux {
   std::string pane() { return run({"capture-pane", "-p"}); }
   // Waits until the pane shows `text` (or ten seconds pass).
   bool wait_for(const std::string& text) {
-    for (int i = 0; i < 200; ++i) {
-      if (pane().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return jex_test::WaitUntil([&] { return pane().find(text) != std::string::npos; });
   }
 
  private:
@@ -74,7 +72,7 @@ TEST(Terminal, PromptBatchHostProgramAndExit) {
   Scratch s;
   s.write("work/T.BAT", "@echo off\r\necho from batch\r\n");
   s.write_executable("work/mk", "#!/bin/sh\nprintf 'made %s' \"$1\" > made.txt\n");
-  const std::string jexsh = (fs::path(JEX_PROGRAM_DIR) / "jexsh").string();
+  const std::string jexsh = (jex_test::BuildProgramDir() / "jexsh").string();
   Tmux t(tmux->path);
   t.run({"new-session", "-d", "-x", "80", "-y", "25", "-c", s.work().string(),
          "TERM=xterm-256color " + jexsh + "; echo EXIT=$?; sleep 30"});
@@ -106,7 +104,7 @@ TEST(Terminal, EditorGetsTheTerminal) {
   s.write("work/PROG.BAS", "PRINT 1\r\n");
   s.write_executable("work/ed", "#!/bin/sh\nclear\nstty -a > \"$1.modes\"\necho EDITOR SCREEN\n"
                                 "printf 'line: '\nread x\nprintf '%s' \"$x\" > \"$1.got\"\n");
-  const std::string jexsh = (fs::path(JEX_PROGRAM_DIR) / "jexsh").string();
+  const std::string jexsh = (jex_test::BuildProgramDir() / "jexsh").string();
   Tmux t(tmux->path);
   t.run({"new-session", "-d", "-x", "80", "-y", "25", "-c", s.work().string(),
          "VISUAL='" + (s.work() / "ed").string() + "' TERM=xterm-256color " + jexsh + "; sleep 30"});

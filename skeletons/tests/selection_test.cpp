@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "common/tests/temp_dir.h"
+#include "testing/temp_dir.h"
 #include "dos/error.h"
 #include "dos/headless.h"
 #include "qbasic/run/interpreter.h"
@@ -210,7 +210,7 @@ TEST(Skeletons, ShareTheirRoutinesAndHaveTheirChunks) {
   const std::string report = ProgramDirFile("PRINT.SKL");
   const std::string inquiry = ProgramDirFile("INQ.SKL");
   for (const char* part : {"declares.bas", "tables.bas", "startup.bas", "leave.bas", "trap.bas", "test_head.bas",
-                           "routines.bas", "choose_select.bas", "sort_index.bas", "start_screen.bas"}) {
+                           "routines.bas", "choose_select.bas", "sort_index.bas", "start_screen.bas", "misfit.bas"}) {
     const std::string text = WithCrLf(Part(part));
     EXPECT_NE(report.find(text), std::string::npos) << part;
     EXPECT_NE(inquiry.find(text), std::string::npos) << part;

@@ -2,12 +2,16 @@
 // mailbox file, exit statuses) and its C++ API, on the main menu.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "common/records/setup_record.h"
+#include "testing/standard.h"
 #include "tools/player.h"
 #include "tools/player_cli.h"
 #include "tools/tests/test_support.h"
@@ -133,6 +137,8 @@ TEST_F(PlayerTest, BadUsageExitsWithTwo) {
       {"--clock", "yesterday"},
       {"--max-programs", "many"},
       {"--keys-file", "/nonexistent/keys"},
+      {"--timeout", "0"},
+      {"--timeout", "soon"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0]);
@@ -215,13 +221,59 @@ TEST_F(PlayerTest, CommandGoesThroughTheCommandInterpreter) {
   EXPECT_EQ(lines[0], "shell dir");
 }
 
+// A run that hangs: the time limit ends it with what it showed and the trace so far.
+TEST_F(PlayerTest, TimeoutEndsAHangWithTheScreenAndTrace) {
+  std::ofstream(dir_.path() / "HANG.BAS") << "PRINT \"spinning\"\r\nDO\r\nLOOP\r\n";
+  EXPECT_EQ(Main({"--trace", "--screen", "--timeout", "1.5", "--command", "QBASIC /RUN HANG.BAS"}), 2);
+  const std::vector<std::string> lines = Lines(out_.str());
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "shell QBASIC /RUN HANG.BAS");
+  EXPECT_EQ(lines[1], "killed timeout");
+  EXPECT_EQ(lines[2], "spinning");
+}
+
+// SIGTERM (what `timeout` sends) to the binary: the same, with the signal's name and status.
+TEST_F(PlayerTest, SignalEndsAHangWithTheScreenAndTrace) {
+  // UP says the program runs: it prints its line long before the run looks for a stop.
+  std::ofstream(dir_.path() / "HANG.BAS") << "OPEN \"UP\" FOR OUTPUT AS #1: CLOSE #1\r\n"
+                                          << "PRINT \"spinning\"\r\nDO\r\nLOOP\r\n";
+  const std::string jexplay = std::string(JEX_PROGRAM_DIR) + "/jexplay";
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::dup2(out[1], 1);
+    ::close(out[0]);
+    const std::string dir = dir_.path().string();
+    ::execl(jexplay.c_str(), jexplay.c_str(), "--dir", dir.c_str(), "--trace", "--screen", "--command",
+            "QBASIC /RUN HANG.BAS", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  for (int i = 0; i < 1000 && !std::filesystem::exists(dir_.path() / "UP"); ++i) ::usleep(10000);
+  ::kill(pid, SIGTERM);
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  const std::vector<std::string> lines = Lines(text);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "killed SIGTERM");
+  EXPECT_EQ(lines[2], "spinning");
+}
+
 // The installed binary keeps the same contract; its program directory is its own.
 TEST_F(PlayerTest, ExecutableRunsFromTheProgramDirectory) {
-  const std::string jexplay = std::string(JEX_PROGRAM_DIR) + "/jexplay";
+  const std::string jexplay = jex_test::BuildProgramDir().string() + "/jexplay";
   const ProcessResult r = RunProcess(
       {jexplay, "--dir", dir_.path().string(), "--keys", "1", "--trace", "--max-programs", "1"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "start " + std::string(JEX_PROGRAM_DIR) + "/JEX2\n");
+  EXPECT_EQ(r.out, "start " + jex_test::BuildProgramDir().string() + "/JEX2\n");
   EXPECT_EQ(RunProcess({jexplay, "--what"}).status, 2);
 }
 

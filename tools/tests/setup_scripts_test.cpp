@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "testing/standard.h"
 #include "tools/tests/test_support.h"
 
 namespace jex::tools::testing {
 namespace {
 
-const std::string kScripts = std::string(JEX_SOURCE_DIR) + "/tools/";
+const std::string kScripts = jex_test::SourceDir().string() + "/tools/";
 const std::vector<std::string> kPackages = {"g++", "cmake", "ninja-build", "libncurses-dev", "libgtest-dev",
                                             "tmux"};
 
@@ -117,7 +118,7 @@ TEST(InstallTest, CopiesProgramsAndWritesCommand) {
 // The demo's target builds the programs it runs and no test: every command that would
 // build it from nothing, as the build tool lists them, leaves the test binaries out.
 TEST(DemoTest, BuildsNoTest) {
-  const std::filesystem::path build = std::filesystem::path(JEX_PROGRAM_DIR).parent_path();
+  const std::filesystem::path build = jex_test::BuildProgramDir().parent_path();
   if (!std::filesystem::exists(build / "build.ninja") || FindInPath("ninja").empty())
     GTEST_SKIP() << "not a Ninja build";
   const ProcessResult commands = RunProcess({"ninja", "-C", build.string(), "-t", "commands", "jex_demo"});

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/tests/temp_dir.h"
+#include "testing/temp_dir.h"
 
 namespace jex::tools::testing {
 

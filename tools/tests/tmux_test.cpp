@@ -12,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include "testing/standard.h"
+#include "testing/wait_until.h"
 #include "tools/tests/test_support.h"
 
 namespace jex::tools::testing {
@@ -84,13 +86,7 @@ class TmuxTest : public ::testing::Test {
   }
 
   // Polls until `done` holds (up to ten seconds).
-  bool WaitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 200; ++i) {
-      if (done()) return true;
-      std::this_thread::sleep_for(50ms);
-    }
-    return false;
-  }
+  bool WaitFor(const std::function<bool()>& done) { return jex_test::WaitUntil(done); }
 
   // The background colour at column 30 of the items' rows 7 and 8.
   std::pair<int, int> ItemBackgrounds() {
@@ -107,12 +103,12 @@ class TmuxTest : public ::testing::Test {
 
   // Starts make demo's menu in an 80 x 25 pane; `env` adds to its environment.
   void StartDemo(const std::string& env = "") {
-    const std::filesystem::path build = std::filesystem::path(JEX_PROGRAM_DIR).parent_path();
+    const std::filesystem::path build = jex_test::BuildProgramDir().parent_path();
     const std::filesystem::path runtime = dir_.path() / "run";
     std::filesystem::create_directory(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     const std::string command = "env XDG_RUNTIME_DIR='" + runtime.string() + "' " + env + " sh '" +
-                                JEX_SOURCE_DIR + "/tools/make-demo.sh' '" + build.string() + "' '" +
+                                jex_test::SourceDir().string() + "/tools/make-demo.sh' '" + build.string() + "' '" +
                                 demo_.string() + "'";
     ASSERT_EQ(Tmux({"new-session", "-d", "-s", "menu", "-x", "80", "-y", "25", command}).status, 0);
   }
@@ -130,7 +126,7 @@ class TmuxTest : public ::testing::Test {
     std::ifstream in(dir_.path() / name);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  std::string Program(const std::string& name) { return std::string(JEX_PROGRAM_DIR) + "/" + name; }
+  std::string Program(const std::string& name) { return jex_test::BuildProgramDir().string() + "/" + name; }
 };
 
 // What a program printed and the run time's messages stay visible after jexqb ends; a
@@ -147,6 +143,20 @@ TEST_F(TmuxTest, JexqbLeavesItsScreenAndMessages) {
   EXPECT_NE(pane.find("File not found"), std::string::npos) << pane;
   EXPECT_EQ(Read("bad.err"), "Expected: expression in module BAD.BAS at line 2, column 4\n");
   EXPECT_EQ(Read("none.err"), "jexqb: NONE.BAS: File not found\n");
+}
+
+// WIDTH 40 shows each cell two terminal columns wide; the terminal shows the visual page,
+// not the page PRINT writes to.
+TEST_F(TmuxTest, FortyColumnsAndTheVisualPage) {
+  Write("W40.BAS", "WIDTH 40\r\nPRINT \"wide\"\r\nSCREEN , , 1, 0\r\nPRINT \"hidden\"\r\n"
+                   "LOCATE 3, 39: SCREEN , , 0, 0: LOCATE 3, 39: PRINT \"ab\";\r\nSLEEP 30\r\n");
+  StartCommand("'" + Program("jexqb") + "' W40.BAS");
+  ASSERT_TRUE(WaitFor([&] { return Capture(false).find("a b") != std::string::npos; })) << Capture(false);
+  const std::vector<std::string> lines = Lines(Capture(false));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "w i d e");
+  EXPECT_EQ(lines[2], std::string(76, ' ') + "a b");
+  EXPECT_EQ(Capture(false).find("hidden"), std::string::npos);
 }
 
 // jexsh's last screen stays too: the prompt, what a command printed, and EXIT.

@@ -15,9 +15,9 @@
 #include "common/definitions/definition_record.h"
 #include "common/records/form_records.h"
 #include "common/records/setup_record.h"
-#include "common/tests/temp_dir.h"
 #include "dos/headless.h"
 #include "dos/runner.h"
+#include "testing/temp_dir.h"
 
 namespace jex_test {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "common/tests/harness.h"
+#include "testing/harness.h"
 
 namespace {
 
@@ -195,6 +195,28 @@ TEST(ReadProgramNames, FormReportsInquiriesNotItself) {
   EXPECT_TRUE(none.others.empty());
   EXPECT_FALSE(std::filesystem::exists(h.dir() / "NEW.USE"));
   EXPECT_FALSE(std::filesystem::exists(h.dir() / "NEW.US1"));
+}
+
+}  // namespace
+
+namespace {
+
+// A label holds at most ten "?" items; a report at most twenty number formats.
+TEST(CheckLimits, ConditionalItemsAndPrintFormats) {
+  // Fields 1-10: length 5 with 0 to 9 decimals; field 11: length 6, no decimals.
+  FormFields fields;
+  for (int k = 0; k < 10; ++k) fields.push_back(FieldFacts{"N", "5 ", std::to_string(k) + " ", "Title", ""});
+  fields.push_back(FieldFacts{"N", "6 ", "0 ", "Title", ""});
+  const ListContext labels{DefinitionKind::Report, true, &fields, nullptr};
+  EXPECT_TRUE(CheckList("1?2?3?4?5?6?7?8?9?10?", ListField::Print, labels).ok());
+  EXPECT_EQ(CheckList("1?2?3?4?5?6?7?8?9?10?11?", ListField::Print, labels).fault, CheckFault::TooManyConditional);
+
+  EXPECT_EQ(PrintFormatNames(std::vector<int>{2, 2, 1}, std::vector<int>{2}, fields),
+            (std::vector<std::string>{"f5.1$", "f7.1$", "f5.0$"}));
+  // Ten formats and their ten totals pass; the eleventh field's is one too many.
+  EXPECT_TRUE(CheckPrintFormats("1,2,3,4,5,6,7,8,9,10", "1,2,3,4,5,6,7,8,9,10", fields).ok());
+  EXPECT_EQ(CheckPrintFormats("1,2,3,4,5,6,7,8,9,10,11", "1,2,3,4,5,6,7,8,9,10", fields).fault,
+            CheckFault::TooManyFormats);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/tests/temp_dir.h"
 #include "dos/headless.h"
+#include "testing/temp_dir.h"
 
 namespace jex_test {
 
@@ -25,6 +25,8 @@ class Harness {
 
   dos::HeadlessMachine& m() { return *machine_; }
   const std::filesystem::path& dir() const { return dir_.path(); }
+  // The working directory's files, to write before a run and read after it.
+  const TempDir& files() const { return dir_; }
 
   // Row text (CP437 bytes), columns from..to inclusive.
   std::string text(int row, int from = 1, int to = 80) const {

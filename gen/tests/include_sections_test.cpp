@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "gen/include_sections.h"
-#include "formgen/tests/generator_fixture.h"
 #include "gen/include_template.h"
+#include "testing/harness.h"
 
-namespace jex::formgen {
+namespace jex::gen {
 namespace {
 
 TEST(IncludeMerge, CutsCommentsOnlyOutsideStringLiterals) {
@@ -45,21 +45,15 @@ TEST(IncludeMerge, OnlyWholeLabelLinesAreLabels) {
 
 class MergeTest : public ::testing::Test {
  protected:
-  MergeTest() {
-    dos::HeadlessConfig config;
-    config.cwd = dir.path();
-    machine = std::make_unique<dos::HeadlessMachine>(config);
-  }
   std::vector<std::string> Merge(const std::string& text, std::string_view label,
                                  std::string_view known = gen::kFormKnownLabels) {
-    dir.Write("PHONE.INC", text);
+    h.files().Write("PHONE.INC", text);
     std::vector<std::string> lines;
-    gen::MergeIncludeSection(*machine, {"PHONE.INC", 5, known}, label,
+    gen::MergeIncludeSection(h.m(), {"PHONE.INC", 5, known}, label,
                         [&lines](const std::string& line) { lines.push_back(line); });
     return lines;
   }
-  jex_test::TempDir dir;
-  std::unique_ptr<dos::HeadlessMachine> machine;
+  jex_test::Harness h;  // a headless machine in a temporary directory
 };
 
 using Lines = std::vector<std::string>;
@@ -106,14 +100,14 @@ TEST_F(MergeTest, ReportLabelsEndAtAfterHeading) {
 TEST_F(MergeTest, EachCallReadsTheFileFromItsStart) {
   Merge("Subroutine:\r\nB = 2\r\nDeclaritive:\r\nA = 1\r\n", "DECLARITIVE:");
   std::vector<std::string> lines;
-  gen::MergeIncludeSection(*machine, {"PHONE.INC", 5, gen::kFormKnownLabels}, "SUBROUTINE:",
+  gen::MergeIncludeSection(h.m(), {"PHONE.INC", 5, gen::kFormKnownLabels}, "SUBROUTINE:",
                       [&lines](const std::string& line) { lines.push_back(line); });
   EXPECT_EQ(lines, Lines{"B = 2"});
 }
 
 TEST_F(MergeTest, TheTemplatesLabelsAreFound) {
-  gen::WriteIncludeTemplate(*machine, "PHONE.INC");
-  std::string text = dir.Read("PHONE.INC");
+  gen::WriteIncludeTemplate(h.m(), "PHONE.INC");
+  std::string text = h.files().Read("PHONE.INC");
   const std::string declaritive = "Declaritive:       ' Section will be merged before the executable area\r\n";
   text.insert(text.find(declaritive) + declaritive.size(), "DIM SHARED total\r\n");
   text += "Field3:\r\ntotal = total + 1\r\n";
@@ -124,7 +118,7 @@ TEST_F(MergeTest, TheTemplatesLabelsAreFound) {
 
 TEST_F(MergeTest, AMissingFileIsFileNotFound) {
   try {
-    gen::MergeIncludeSection(*machine, {"NONE.INC", 5, gen::kFormKnownLabels}, "SUBROUTINE:", [](const std::string&) {});
+    gen::MergeIncludeSection(h.m(), {"NONE.INC", 5, gen::kFormKnownLabels}, "SUBROUTINE:", [](const std::string&) {});
     FAIL() << "no error";
   } catch (const dos::Error& e) {
     EXPECT_EQ(e.code, 53);
@@ -132,4 +126,4 @@ TEST_F(MergeTest, AMissingFileIsFileNotFound) {
 }
 
 }  // namespace
-}  // namespace jex::formgen
+}  // namespace jex::gen

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "gen/source_header.h"
-#include "formgen/tests/generator_fixture.h"
+#include "testing/phone_form.h"
 
-namespace jex::formgen {
+namespace jex::gen {
 namespace {
 
 std::vector<std::string> Header(const gen::SourceHeaderInput& input) {
@@ -16,7 +16,7 @@ std::vector<std::string> Header(const gen::SourceHeaderInput& input) {
 gen::SourceHeaderInput Input(std::string title, std::string sub_title) {
   gen::SourceHeaderInput in;
   in.db = "PHONE";
-  in.header = test_support::PhoneHeader();
+  in.header = jex_test::PhoneHeader();
   in.header.title = std::move(title);
   in.header.sub_title = std::move(sub_title);
   in.stamp = FormStampRecord::ForNewHeader(in.header, "14:05:09", "07-03-1995");
@@ -106,4 +106,4 @@ TEST(SourceHeader, ReportAndInquiryVariants) {
 }
 
 }  // namespace
-}  // namespace jex::formgen
+}  // namespace jex::gen

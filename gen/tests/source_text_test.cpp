@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "gen/source_text.h"
-#include "formgen/tests/generator_fixture.h"
+#include "testing/phone_form.h"
 
-namespace jex::formgen {
+namespace jex::gen {
 namespace {
 
-using test_support::Field;
+using jex_test::Field;
 
 TEST(PadWithComment, ApostropheInColumn46) {
   struct Case {
@@ -60,4 +60,4 @@ TEST(CommentText, BlanksWhatWouldEndTheLineOrTheSource) {
 }
 
 }  // namespace
-}  // namespace jex::formgen
+}  // namespace jex::gen

@@ -1,5 +1,6 @@
-// A fresh directory under the system's temporary directory, removed with its contents;
-// files are written into it, some with a fixed last-change time.
+// The tests' one temporary directory: a fresh directory under the system's temporary
+// directory, removed with its contents; files are written into it (their directories
+// made as needed), some with a fixed last-change time, and read back.
 #pragma once
 
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,15 +33,23 @@ class TempDir {
 
   const std::filesystem::path& path() const { return path_; }
 
-  // Writes `bytes` to the file `name` of the directory.
-  void Write(const std::string& name, std::string_view bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
+  // Writes `bytes` to the file `name` (a path relative to the directory, whose
+  // directories are made as needed) and returns its host path.
+  std::filesystem::path Write(const std::string& name, std::string_view bytes) const {
+    const std::filesystem::path file = path_ / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
   }
   // The same, and the file's last change is then this local time (as a directory search
   // reads it).
   void WriteAt(const std::string& name, std::string_view bytes, int year, int month, int day, int hour,
                int minute, int second = 0) const {
     Write(name, bytes);
+    SetTime(name, year, month, day, hour, minute, second);
+  }
+  // Sets the last change of the file `name` to this local time; false when it cannot.
+  bool SetTime(const std::string& name, int year, int month, int day, int hour, int minute, int second = 0) const {
     std::tm tm{};
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
@@ -50,12 +60,17 @@ class TempDir {
     tm.tm_isdst = -1;
     const std::time_t when = std::mktime(&tm);
     const timeval times[2] = {{when, 0}, {when, 0}};
-    ::utimes((path_ / name).c_str(), times);
+    return ::utimes((path_ / name).c_str(), times) == 0;
   }
   // The file's bytes; "" when it does not exist.
   std::string Read(const std::string& name) const {
     std::ifstream in(path_ / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The same; no value when the file does not exist.
+  std::optional<std::string> ReadIfAny(const std::string& name) const {
+    if (!Exists(name)) return std::nullopt;
+    return Read(name);
   }
   bool Exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
 

@@ -1,0 +1,120 @@
+// The suite-directory fixture: a temporary working directory with the settings file, the
+// form and the mailbox a test puts there; runs a suite program headlessly with a key
+// script, following hand-overs between the programs the test adds and stopping at any
+// other program, so a test sees the trace ("start PATH" events), the screen rows, the
+// tones and the files.
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "basic/text.h"
+#include "common/active_name.h"
+#include "common/records/form_records.h"
+#include "common/records/setup_record.h"
+#include "dos/headless.h"
+#include "dos/runner.h"
+#include "testing/phone_form.h"
+#include "testing/standard.h"
+#include "testing/temp_dir.h"
+
+namespace jex_test {
+
+// The program directory the settings file of a suite directory names.
+inline constexpr std::string_view kSuiteProgramDir = "C:\\JEX\\";
+
+class SuiteDir {
+ public:
+  // Writes "JEXS.DAT" with a settings record naming kSuiteProgramDir, the author and exit program.
+  void WriteSettings(std::string_view author = "Pat Smith", std::string_view exit_program = "MENU") {
+    jex::SetupRecord setup = jex::SetupRecord::Defaults();
+    setup.program_dir = std::string(kSuiteProgramDir);
+    setup.author = std::string(author);
+    setup.exit_program = std::string(exit_program);
+    jex::SettingsBytes bytes = setup.ToBytes();
+    dir.Write("JEXS.DAT", std::string(bytes.begin(), bytes.end()));
+  }
+
+  // Writes "JEXS.DAT" holding this settings record.
+  void WriteSettingsRecord(const jex::SetupRecord& setup) {
+    const jex::SettingsBytes bytes = setup.ToBytes();
+    dir.Write("JEXS.DAT", std::string(bytes.begin(), bytes.end()));
+  }
+  // Writes the form definition file `name` with the header, its stamp and the fields.
+  void WriteForm(const jex::FormHeaderRecord& header, const std::vector<jex::FieldDefinitionRecord>& fields,
+                 const std::string& name = "PHONE.USE") {
+    dir.Write(name, FormFileBytes(header, fields));
+  }
+
+  // The program directory of the runs (the suite's skeletons and programs), made when
+  // missing; by default the working directory.
+  void set_program_dir(const std::filesystem::path& program_dir) {
+    program_dir_ = program_dir;
+    std::filesystem::create_directories(program_dir_);
+  }
+  const std::filesystem::path& program_dir() const { return program_dir_.empty() ? dir.path() : program_dir_; }
+
+  // The programs that run in the chain, by the character after "JEX"; a hand-over to any
+  // other program ends the run there.
+  void Add(char suffix, dos::ProgramFn program) { programs_[suffix] = std::move(program); }
+
+  // Runs `first` with the mailbox holding `mailbox` and the keys, at the given clock.
+  dos::RunResult Run(dos::ProgramFn first, std::string_view keys, std::string_view mailbox = "",
+                     std::string_view clock = kStandardClock) {
+    dos::HeadlessConfig config;
+    config.cwd = dir.path();
+    config.program_dir = program_dir();
+    config.keys = std::string(keys);
+    config.clock = std::string(clock);
+    machine = std::make_unique<dos::HeadlessMachine>(config);
+    jex::WriteActiveName(*machine, mailbox);
+    auto resolve = [this](dos::Machine&, const std::string& path) -> dos::ProgramFn {
+      std::string upper = basic::UCase(path);
+      char suffix = upper.size() >= 4 && upper.compare(upper.size() - 4, 3, "JEX") == 0 ? upper.back() : '?';
+      auto found = programs_.find(suffix);
+      if (found != programs_.end()) return found->second;
+      return [](dos::Machine&) { throw dos::ProgramEnd{}; };
+    };
+    return dos::RunChain(*machine, std::move(first), resolve, 20);
+  }
+
+  const std::vector<std::string>& events() const { return machine->events(); }
+  // The "start" events, each without its "start " prefix.
+  std::vector<std::string> starts() const {
+    std::vector<std::string> out;
+    for (const std::string& e : events())
+      if (e.rfind("start ", 0) == 0) out.push_back(e.substr(6));
+    return out;
+  }
+  bool HasEvent(std::string_view event) const {
+    return std::find(events().begin(), events().end(), event) != events().end();
+  }
+  // The "shell ..." events: the commands the run started.
+  std::vector<std::string> shells() const {
+    std::vector<std::string> out;
+    for (const std::string& e : events())
+      if (e.rfind("shell", 0) == 0) out.push_back(e);
+    return out;
+  }
+  // The error tones ("tone 37 1") sounded.
+  int tones() const {
+    return static_cast<int>(std::count(events().begin(), events().end(), std::string("tone 37 1")));
+  }
+  // Row `row` of the screen, trailing blanks removed (CP437 bytes).
+  std::string Row(int row) const { return basic::RTrim(machine->row_text(row)); }
+  uint8_t Attr(int row, int col) const { return machine->screen.cell(row, col).attr; }
+  std::string Mailbox() const { return jex::ReadActiveName(*machine); }
+
+  TempDir dir;
+  std::unique_ptr<dos::HeadlessMachine> machine;
+
+ private:
+  std::filesystem::path program_dir_;  // empty: the working directory
+  std::map<char, dos::ProgramFn> programs_;
+};
+
+}  // namespace jex_test
