@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "basic/text.h"
-#include "common/tests/temp_dir.h"
 #include "dos/headless.h"
 #include "samples/sample_tables.h"
 #include "shell/shell.h"
+#include "testing/screen_text.h"
+#include "testing/temp_dir.h"
 #include "tools/player.h"
 #include "tools/program_table.h"
 
@@ -46,11 +47,9 @@ struct SampleRun {
 
 // `n` characters of a screen row from `col` (1-based).
 inline std::string Text(const dos::Screen& s, int row, int col, int n) {
-  std::string out;
-  for (int c = col; c < col + n; ++c) out += static_cast<char>(s.cell(row, c).ch);
-  return out;
+  return jex_test::RowText(s, row, col, col + n - 1);
 }
-inline std::string Row(const dos::Screen& s, int row) { return Text(s, row, 1, 80); }
+inline std::string Row(const dos::Screen& s, int row) { return jex_test::RowText(s, row); }
 
 // Whether some screen shows `text` at (row, col).
 inline bool Showed(const SampleRun& run, int row, int col, const std::string& text) {
