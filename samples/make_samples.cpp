@@ -1,7 +1,8 @@
 // jexsamples SOURCE_DIR OUT_DIR: the build step that makes the phone-book samples. It
-// empties OUT_DIR, writes the data base files from SOURCE_DIR's tables, copies the exit
-// program MENU.BAS, and has the report and inquiry generators write and compile the two
-// sample programs there through the headless player.
+// writes the data base files from SOURCE_DIR's tables into OUT_DIR (made when missing;
+// its other files are left alone), copies the exit program MENU.BAS, and has the report
+// and inquiry generators write and compile the two sample programs there through the
+// headless player.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -19,10 +20,9 @@ int main(int argc, char** argv) {
   const fs::path out = argv[2];
   try {
     const jex::samples::SampleDataBase sample = jex::samples::ReadSample(source);
-    fs::remove_all(out);
     fs::create_directories(out);
     jex::samples::WriteDataBase(sample, out);
-    fs::copy_file(source / "menu.bas", out / "MENU.BAS");
+    fs::copy_file(source / "menu.bas", out / "MENU.BAS", fs::copy_options::overwrite_existing);
     jex::samples::MakeSamplePrograms(sample, out);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "jexsamples: %s\n", e.what());
