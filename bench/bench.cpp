@@ -166,8 +166,15 @@ int main() {
     std::fprintf(stderr, "JEX5 wrote no report program\n");
     ok = false;
   } else {
-    double basic_report = Seconds([&] { ok = bench::RunReport(dir, report, dir / "REPORT.PRN") && ok; });
-    double cpp_report = Seconds([&] { bench::ReportKernel(dir / "PHONE.DAT", dir / "REPORT_CPP.PRN"); });
+    // The printer file is appended to: each run starts it afresh.
+    double basic_report = Best([&] {
+      fs::remove(dir / "REPORT.PRN");
+      ok = bench::RunReport(dir, report, dir / "REPORT.PRN") && ok;
+    });
+    double cpp_report = Best([&] {
+      fs::remove(dir / "REPORT_CPP.PRN");
+      bench::ReportKernel(dir / "PHONE.DAT", dir / "REPORT_CPP.PRN");
+    });
     Report("report (20,000 lines)", basic_report, cpp_report);
     if (WithoutTimes(Read(dir / "REPORT.PRN")) != WithoutTimes(Read(dir / "REPORT_CPP.PRN"))) {
       std::fprintf(stderr, "the printed reports differ between the two versions\n");

@@ -1,6 +1,7 @@
 #!/bin/sh
 # make install: copies the program directory to PREFIX/lib/jexforge/ and writes the
-# PREFIX/bin/jexforge command, which starts the main menu in the current directory.
+# PREFIX/bin/jexforge command, which starts the main menu in the current directory. The
+# sample programs in the copy run their own sources with the installed interpreter.
 # Usage: install.sh BUILD PREFIX
 set -eu
 build=${1:-build}
@@ -10,6 +11,9 @@ mkdir -p "$lib" "$prefix/bin"
 # The command names the library by its full path, so a relative PREFIX works from anywhere.
 lib=$(CDPATH= cd -- "$lib" && pwd)
 cp -R "$build/jexforge/." "$lib/"
+if [ -d "$lib/samples" ]; then
+  sh "$(dirname -- "$0")/relink-samples.sh" "$lib/samples" "$lib/jexqb"
+fi
 # The library path, single-quoted for the command script.
 quoted=$(printf '%s' "$lib" | sed "s/'/'\\\\''/g")
 cat >"$prefix/bin/jexforge" <<EOT

@@ -16,6 +16,11 @@ if [ ! -e "$demo/JEXS.DAT" ]; then
   printf '%-4s%-25s%-25s%-8s%-25s%-3s%-3s%-54s%-54s%-1s%-50s%-1s' \
     '*' 'C:\DOS\' '' '' '' 'Q&Z' 'DAT' '' '' '' '' '' >"$demo/JEXS.DAT"
 fi
+# A new demo directory gets a copy of the phone-book samples, its own from then on.
+if [ -d "$programs/samples" ] && [ ! -e "$demo/samples" ]; then
+  cp -R "$programs/samples" "$demo/samples"
+  sh "$(dirname -- "$0")/relink-samples.sh" "$demo/samples" "$programs/jexqb"
+fi
 cd "$demo"
 status=0
 "$programs/JEXM" || status=$?

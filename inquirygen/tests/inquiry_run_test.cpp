@@ -128,6 +128,12 @@ TEST_F(InquiryRun, AJobStreamSelectsTheFirstListingOnly) {
   std::vector<std::string> window = Window();
   window.resize(want.size());
   EXPECT_EQ(window, want);
+  // A job stream that cannot be taken is shown until Enter, and the program leaves.
+  const dos::RunResult refused = RunCommand("INQA 9 = X", "{Enter}");
+  EXPECT_FALSE(refused.keys_exhausted);
+  EXPECT_EQ(basic::RTrim(machine->row_text(1)), "");  // left through the exit block
+  RunCommand("INQA 9 = X", "");
+  EXPECT_EQ(basic::RTrim(machine->row_text(1)), "Job stream: criterion 1 names no printed field.");
   // After it, the start screen; Enter at its prompt lists every record.
   RunCommand("INQA 3 = F", "{Enter}{Enter}");
   EXPECT_EQ(Window().front(), "N01");

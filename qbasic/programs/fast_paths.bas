@@ -3,12 +3,17 @@
 ' INTEGER and LONG operators with a literal on either side (overflow, division by zero);
 ' STRING * n variables, elements and members compared in place; s$ = s$ + CHR$(n);
 ' subscripts that are sums read in place (overflow before the bounds); IF, WHILE and
-' UNTIL on comparisons; LONG operators whose result is made INTEGER.
+' UNTIL on comparisons; LONG operators whose result is made INTEGER; SWAP of 16 to 32
+' bytes (records, STRING * n, a place with itself).
 DECLARE FUNCTION Grow$ ()
 DECLARE SUB LocalPaths ()
 TYPE Pair
   a AS STRING * 3
   b AS STRING * 5
+END TYPE
+TYPE Entry
+  recnum AS INTEGER
+  key AS STRING * 25
 END TYPE
 DIM p(1 TO 2) AS Pair
 DIM f AS STRING * 3
@@ -78,6 +83,19 @@ i% = big& + 1
 i% = big& * big&
 i% = big& * big& * big&
 PRINT i%
+DIM e(1 TO 2) AS Entry
+e(1).recnum = 1
+e(1).key = "ABCDEFGHIJKLMNOPQRSTUVWXY"
+e(2).recnum = 2
+e(2).key = "zyx"
+SWAP e(1), e(2)
+SWAP e(2), e(2)
+DIM g1 AS STRING * 16, g2 AS STRING * 16
+g1 = "0123456789abcdef"
+g2 = "fedcba9876543210"
+SWAP g1, g2
+PRINT e(1).recnum; e(1).key; e(2).recnum; e(2).key
+PRINT g1; " "; g2
 LocalPaths
 END
 trap:

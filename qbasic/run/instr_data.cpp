@@ -255,6 +255,21 @@ class SetJustified : public Instr {
 
 // ---------------------------------------------------------------- SWAP
 
+// Exchanges n bytes (C <= n <= 2 C) of two places that are the same or apart: both are read
+// whole, as a first and a last chunk of C bytes that may overlap, before either is written.
+template <size_t C>
+void SwapThroughRegisters(uint8_t* x, uint8_t* y, size_t n) {
+  uint8_t x_first[C], x_last[C], y_first[C], y_last[C];
+  std::memcpy(x_first, x, C);
+  std::memcpy(x_last, x + n - C, C);
+  std::memcpy(y_first, y, C);
+  std::memcpy(y_last, y + n - C, C);
+  std::memcpy(x, y_first, C);
+  std::memcpy(x + n - C, y_last, C);
+  std::memcpy(y, x_first, C);
+  std::memcpy(y + n - C, x_last, C);
+}
+
 class Swap : public Instr {
  public:
   Swap(PlacePtr a, PlacePtr b) : a_(std::move(a)), b_(std::move(b)) {}
@@ -268,6 +283,10 @@ class Swap : public Instr {
     uint8_t* x = a_->bytes(rt);
     uint8_t* y = b_->bytes(rt);
     size_t n = std::min(a_->size, b_->size);
+    if (n >= 16 && n <= 32) {
+      SwapThroughRegisters<16>(x, y, n);
+      return pc + 1;
+    }
     uint8_t tmp[256];
     if (n <= sizeof tmp) {
       std::memcpy(tmp, x, n);

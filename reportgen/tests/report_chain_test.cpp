@@ -46,6 +46,13 @@ TEST_F(ReportChain, FromTheEditorAndBack) {
     EXPECT_EQ(Trace(result), (std::vector<std::string>{"JEX5", "shell PHBKR1.BAT", "JEX4"}));
     EXPECT_NE(Read("LPT1.PRN").find("Baker"), std::string::npos);
     EXPECT_EQ(Exists("PHBKR1.EXE"), compile);
+    // The run line of a compiling batch file is the program name as stored, 8 characters.
+    const std::vector<std::string> batch = gen::listing_test::SplitLines(Read("PHBKR1.BAT"));
+    if (compile) {
+      EXPECT_EQ(batch, (std::vector<std::string>{"@echo off", "CLS", "C:\\QB45\\BC PHBKR1.Q&Z /E/X/O/T/C:512;",
+                                                 "C:\\QB45\\LINK /EX PHBKR1,PHBKR1,,C:\\QB45\\BCOM45", "PHBKR1  ",
+                                                 "exit"}));
+    }
   }
 }
 

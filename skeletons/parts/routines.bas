@@ -205,8 +205,8 @@ FOR i = 1 TO 9 + 1
    LOOP
    IF f$ = "" THEN EXIT FOR
    ShowSelectMessage "Select =, <>, >, <, <=, >=, In"
-   SelectEntry 20, 42, 2, o$
-   o$ = UCASE$(o$)
+   SelectEntry 20, 42, 2, typed$
+   o$ = UCASE$(typed$)
    ShowSelectMessage "Phrase or Value to Compare"
    DO
       SelectEntry 20, 45, 12, v$
@@ -231,6 +231,7 @@ FOR i = 1 TO 9 + 1
    oper$(i) = o$
    value$(i) = v$
    conn$(i) = c$
+   ' The echo shows the texts as typed.
    shown$ = ""
    IF c$ = "A" THEN shown$ = "AND"
    IF c$ = "O" THEN shown$ = "OR"
@@ -242,9 +243,9 @@ FOR i = 1 TO 9 + 1
       END IF
    ELSE
       IF shown$ = "OR" THEN
-         e$ = "OR select if field " + f$ + " " + o$ + " " + v$
+         e$ = "OR select if field " + f$ + " " + typed$ + " " + v$
       ELSE
-         e$ = "Select if field " + f$ + " " + o$ + " " + v$ + " " + shown$
+         e$ = "Select if field " + f$ + " " + typed$ + " " + v$ + " " + shown$
       END IF
    END IF
    e$ = LEFT$(RTRIM$(e$) + SPACE$(38), 38)

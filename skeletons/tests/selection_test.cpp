@@ -162,7 +162,7 @@ TEST(SkeletonSelection, DialogStoresWhatItEchoes) {
 TEST(SkeletonSelection, DialogEchoLines) {
   const DriverRun run = RunDriver("", "DIALOG",
                             "1{Enter}={Enter}smith{Enter}a{Enter}2{Enter}i{Enter}rose{Enter}o{Enter}"
-                            "3{Enter}>{Enter}10{Enter}{Enter}",
+                            "3{Enter}ge{Enter}10{Enter}{Enter}",
                             true);
   // Still in the dialog: the three echo lines, newest last.
   std::istringstream rows(run.screen);
@@ -171,7 +171,7 @@ TEST(SkeletonSelection, DialogEchoLines) {
   ASSERT_GE(lines.size(), 20u);
   EXPECT_EQ(lines[16].substr(20), "Select if field 1 = smith AND");
   EXPECT_EQ(lines[17].substr(20), "OR select if rose is IN field 2");
-  EXPECT_EQ(lines[18].substr(20), "Select if field 3 > 10");
+  EXPECT_EQ(lines[18].substr(20), "Select if field 3 ge 10");  // the operator as typed
 }
 
 TEST(SkeletonSelection, TenthCriterionIsRefusedInTheDialog) {

@@ -77,13 +77,27 @@ TEST_F(PackageCheckTest, RootGetsTheMissingOnesInstalled) {
   EXPECT_NE(r.status, 0);
 }
 
+// A sample's linked program as LINK wrote it in the build.
+void WriteBuiltSample(TempDir& work) {
+  std::filesystem::create_directories(work.path() / "build" / "jexforge" / "samples");
+  work.Write("build/jexforge/samples/PHBKR1.BAS", "PRINT 1\r\n");
+  work.Write("build/jexforge/samples/PHBKR1.EXE", "#!/gone/jexforge/jexqb --linked\n"
+                                                   "JEXQB-LINKED /gone/jexforge/samples/PHBKR1.BAS\n");
+}
+
+std::string LinkedText(const std::filesystem::path& programs, const std::filesystem::path& samples) {
+  return "#!" + (programs / "jexqb").string() + " --linked\nJEXQB-LINKED " + (samples / "PHBKR1.BAS").string() +
+         "\n";
+}
+
 // make install with a relative PREFIX and a build whose JEXM is a stand-in that reports
-// where it runs.
+// where it runs; the installed sample runs its installed source.
 TEST(InstallTest, CopiesProgramsAndWritesCommand) {
   TempDir work;
   std::filesystem::create_directories(work.path() / "build" / "jexforge");
   WriteScript(work, "build/jexforge/JEXM", "echo \"JEXM in $(pwd) with $*\"\n");
   work.Write("build/jexforge/maint.skl", "skeleton");
+  WriteBuiltSample(work);
   std::filesystem::create_directory(work.path() / "elsewhere");
 
   const std::string root = work.path().string();
@@ -93,6 +107,7 @@ TEST(InstallTest, CopiesProgramsAndWritesCommand) {
   const std::filesystem::path lib = work.path() / "it's here" / "lib" / "jexforge";
   EXPECT_EQ(installed.out, "Installed " + lib.string() + " and it's here/bin/jexforge\n");
   EXPECT_EQ(work.Read("it's here/lib/jexforge/maint.skl"), "skeleton");
+  EXPECT_EQ(work.Read("it's here/lib/jexforge/samples/PHBKR1.EXE"), LinkedText(lib, lib / "samples"));
 
   const std::string command = (work.path() / "it's here" / "bin" / "jexforge").string();
   const ProcessResult run = RunProcess({"sh", "-c", "cd \"$0\" && \"$1\" A B", root + "/elsewhere", command});
@@ -116,16 +131,24 @@ TEST(DemoTest, BuildsNoTest) {
 }
 
 // A menu that ends with a status of its own (here a stand-in's 3) still ends make demo
-// normally, with a note on stderr; the demo directory gets its settings file.
+// normally, with a note on stderr; the demo directory gets its settings file and its own
+// copy of the samples, kept from then on.
 TEST(DemoTest, TheSuitesStatusIsNoMakeError) {
   TempDir work;
   std::filesystem::create_directories(work.path() / "build" / "jexforge");
   WriteScript(work, "build/jexforge/JEXM", "echo \"JEXM in $(pwd)\"\nexit 3\n");
+  WriteBuiltSample(work);
   const ProcessResult r =
       RunProcess({"sh", "-c", "cd \"$0\" && sh \"$1\" build", work.path().string(), kScripts + "make-demo.sh"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "JEXM in " + (work.path() / "build" / "demo").string() + "\n");
   EXPECT_EQ(work.Read("build/demo/JEXS.DAT").size(), 253u);
+  const std::filesystem::path programs = work.path() / "build" / "jexforge";
+  EXPECT_EQ(work.Read("build/demo/samples/PHBKR1.EXE"), LinkedText(programs, work.path() / "build/demo/samples"));
+
+  work.Write("build/demo/samples/PHBKR1.BAS", "PRINT 2\r\n");
+  RunProcess({"sh", "-c", "cd \"$0\" && sh \"$1\" build", work.path().string(), kScripts + "make-demo.sh"});
+  EXPECT_EQ(work.Read("build/demo/samples/PHBKR1.BAS"), "PRINT 2\r\n");
 }
 
 }  // namespace
