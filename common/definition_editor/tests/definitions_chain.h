@@ -17,6 +17,7 @@
 #include "common/records/setup_record.h"
 #include "dos/headless.h"
 #include "dos/runner.h"
+#include "testing/standard.h"
 #include "testing/temp_dir.h"
 
 namespace jex_test {
@@ -70,7 +71,7 @@ class DefinitionsChain {
     dos::HeadlessConfig config;
     config.cwd = dir.path();
     config.keys = std::string(keys);
-    config.clock = "1995-07-03 14:05:09";
+    config.clock = std::string(jex_test::kStandardClock);
     if (shell) config.shell = shell;
     machine = std::make_unique<dos::HeadlessMachine>(config);
     jex::WriteActiveName(*machine, mailbox);
