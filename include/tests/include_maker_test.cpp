@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,7 @@
 #include "testing/phone_form.h"
 #include "testing/standard.h"
 #include "testing/suite_dir.h"
-#ifdef JEX_HAVE_PLAYER
 #include "tools/player.h"
-#endif
 
 namespace jex::include {
 namespace {
@@ -188,28 +185,27 @@ TEST(IncludeMaker, AskedForTheDataBaseWhenTheMailboxIsEmpty) {
   EXPECT_EQ(run.shells(), std::vector<std::string>{"shell C:\\QB45\\qb.exe INQ1.INC"});
 }
 
-#ifdef JEX_HAVE_PLAYER
-// Through the player: JEX9 runs the QuickBASIC editor stand-in on PHONE.INC, whose user
-// (a script) records its arguments and writes a routine under BeforeProgram:; the form
-// generator then merges that routine into PHONE's program.
-TEST(IncludeMaker, TheEditedIncludeFileIsMergedByTheFormGenerator) {
+// Through the player: JEX9 runs the QuickBASIC editor stand-in on PHONE.INC (headless, the
+// stand-in records the file it would open); the user's routine written under
+// BeforeProgram: is then merged by the form generator into PHONE's program.
+TEST(IncludeMaker, EditedFileIsMergedByTheFormGenerator) {
   MakerRun run;
   run.WriteFiles();
-  const std::filesystem::path record = run.dir.path() / "editor-args.txt";
-  run.dir.Write("editor.sh", "#!/bin/sh\necho \"$@\" > '" + record.string() +
-                                 "'\nsed -i 's/^BeforeProgram:.*$/&\\r\\nPRINT \"from the include file\"/' \"$1\"\n");
-  std::filesystem::permissions(run.dir.path() / "editor.sh", std::filesystem::perms::owner_all);
-  jex_test::EnvSetting visual("VISUAL", (run.dir.path() / "editor.sh").c_str());
-
   tools::PlayOptions options;
   options.dir = run.dir.path();
   options.program = "JEX9";
   options.mailbox = "PHONE";
   options.keys = "PHONE{Enter}";
   options.max_programs = 1;
-  tools::Play(options);
-  ASSERT_TRUE(run.dir.Exists("editor-args.txt"));
-  EXPECT_NE(run.dir.Read("editor-args.txt").find("PHONE.INC"), std::string::npos);
+  const tools::PlayResult played = tools::Play(options);
+  EXPECT_EQ(std::count(played.events.begin(), played.events.end(), "shell C:\\QB45\\qb.exe PHONE.INC"), 1);
+  EXPECT_EQ(std::count(played.events.begin(), played.events.end(),
+                       "edit " + (run.dir.path() / "PHONE.INC").string()), 1);
+  std::string include = run.dir.Read("PHONE.INC");
+  const std::string label = "BeforeProgram:     ' Before the first executable line\r\n";
+  ASSERT_NE(include.find(label), std::string::npos);
+  include.insert(include.find(label) + label.size(), "PRINT \"from the include file\"\r\n");
+  run.dir.Write("PHONE.INC", include);
 
   std::ofstream(run.program_dir() / "maint.skl", std::ios::binary) << jex_test::SourceSkeleton("maint.skl");
   // The form generator, the same way, with the real skeleton in the run's program directory.
@@ -219,7 +215,6 @@ TEST(IncludeMaker, TheEditedIncludeFileIsMergedByTheFormGenerator) {
   tools::Play(options);
   EXPECT_NE(run.dir.Read("PHONE.Q&Z").find("PRINT \"from the include file\""), std::string::npos);
 }
-#endif
 
 }  // namespace
 }  // namespace jex::include
