@@ -17,6 +17,7 @@
 #include "formgen/generator.h"
 #include "formgen/program.h"
 #include "gen/data_file_fit.h"
+#include "gen/refusal.h"
 #include "gen/source_check.h"
 
 void RunJex3(dos::Machine& m) { jex::formgen::FormGenerator(m).Run(); }
@@ -26,17 +27,11 @@ namespace jex::formgen {
 namespace {
 
 constexpr long kMinimumFormBytes = 358;  // the header, the stamp and two field records
-constexpr int kBoxLine = 66;
 constexpr std::string_view kContinueLine = "Press <Enter> to continue or any other key to exit.     ";
 
 // Lines estimated besides the skeleton's and the fields': the header comment and the
 // fixed generated lines (record clearing, record access, the re-sort block).
 constexpr int kFixedGeneratedLines = 100;
-
-// The last 66 characters of a text, as much of a long path as a box line holds.
-std::string BoxTail(const std::string& text) {
-  return text.size() <= kBoxLine ? text : text.substr(text.size() - kBoxLine);
-}
 
 }  // namespace
 
@@ -142,10 +137,7 @@ bool FormGenerator::DataFileAccepted() {
 
 void FormGenerator::Refuse(std::string_view title, std::string_view line1, std::string_view line2,
                            std::string_view line3) {
-  BottomPopUpBox(m_.screen, highlight_, title, line1, line2, line3);
-  m_.files.close_all();
-  ErrorTone(m_);
-  m_.keyboard.wait_key();
+  gen::Refuse(m_, highlight_, gen::RefusalTone::ErrorTone, title, line1, line2, line3);
 }
 
 // Extensions that would make the source or the new program's data file overwrite another
@@ -186,23 +178,11 @@ bool FormGenerator::FormAccepted() {
 
 // A missing skeleton, or one of fewer than 42 chunks, would give a cut-off program.
 bool FormGenerator::SkeletonLoaded() {
-  try {
-    skeleton_ = gen::Skeleton::Read(m_, names_.skeleton, kSkeletonFile, kMaintSkeletonCodes);
-  } catch (const dos::Error&) {
-    Refuse(" JEX - SKL Error ", "JEX cannot read its skeleton file:", BoxTail(names_.skeleton),
-           "It belongs in the program directory.  Press <Enter> to exit.");
-    return false;
-  }
-  if (!skeleton_.problem().empty()) {
-    Refuse(" JEX - SKL Error ", skeleton_.problem(), BoxTail(names_.skeleton), "Press <Enter> to exit.");
-    return false;
-  }
-  const int chunks = skeleton_.ChunkCount();
-  if (chunks >= kChunks) return true;
-  Refuse(" JEX - SKL Error ",
-         "The skeleton file holds " + std::to_string(chunks) + " of the 42 chunks that JEX needs:",
-         BoxTail(names_.skeleton), "Press <Enter> to exit.");
-  return false;
+  const gen::SkeletonNeed need{kSkeletonFile, kMaintSkeletonCodes, kChunks, true, gen::RefusalTone::ErrorTone};
+  std::optional<gen::Skeleton> skeleton = gen::LoadSkeleton(m_, highlight_, names_.skeleton, need);
+  if (!skeleton) return false;
+  skeleton_ = std::move(*skeleton);
+  return true;
 }
 
 void FormGenerator::OpenOutputs(gen::OutputSet& outputs) {

@@ -15,6 +15,7 @@
 #include "gen/batch_file.h"
 #include "gen/include_sections.h"
 #include "gen/output_set.h"
+#include "gen/refusal.h"
 #include "gen/source_check.h"
 
 namespace jex::gen {
@@ -22,12 +23,7 @@ namespace jex::gen {
 namespace {
 
 constexpr long kMinimumFormBytes = 358;  // the header, the stamp and two field records
-constexpr int kBoxLine = 66;
 constexpr size_t kAnswerWidth = 40;
-
-std::string BoxTail(const std::string& text) {
-  return text.size() <= kBoxLine ? text : text.substr(text.size() - kBoxLine);
-}
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -224,7 +220,8 @@ void ListingGenerator::GenerateOne(long record_number, long count) {
            "Press <Enter> to exit.");
     StartEditor();
   }
-  std::optional<Skeleton> skeleton = LoadSkeleton(program_dir_ + std::string(kind_.skeleton));
+  const SkeletonNeed need{kSkeletonFile, ListingSkeletonCodes(), kind_.chunks, false, RefusalTone::Beep};
+  std::optional<Skeleton> skeleton = LoadSkeleton(m_, highlight_, program_dir_ + std::string(kind_.skeleton), need);
   if (!skeleton) StartEditor();
   include_ = kind_.include_file && m_.fs.exists(include);
 
@@ -341,30 +338,9 @@ bool ListingGenerator::FormRead() {
   return true;
 }
 
-std::optional<Skeleton> ListingGenerator::LoadSkeleton(const std::string& path) {
-  Skeleton skeleton;
-  try {
-    skeleton = Skeleton::Read(m_, path, kSkeletonFile, ListingSkeletonCodes());
-  } catch (const dos::Error&) {
-    Refuse(" JEX - SKL Error ", "JEX cannot read its skeleton file:", BoxTail(path),
-           "It belongs in the program directory.  Press <Enter> to exit.");
-    return std::nullopt;
-  }
-  const int chunks = skeleton.ChunkCount();
-  if (chunks >= kind_.chunks) return skeleton;
-  Refuse(" JEX - SKL Error ",
-         "The skeleton file holds " + std::to_string(chunks) + " of the " + std::to_string(kind_.chunks) +
-             " chunks that JEX needs:",
-         BoxTail(path), "Press <Enter> to exit.");
-  return std::nullopt;
-}
-
 void ListingGenerator::Refuse(std::string_view title, std::string_view line1, std::string_view line2,
                               std::string_view line3) {
-  BottomPopUpBox(m_.screen, highlight_, title, line1, line2, line3);
-  m_.files.close_all();
-  m_.speaker.beep();
-  m_.keyboard.wait_key();
+  gen::Refuse(m_, highlight_, RefusalTone::Beep, title, line1, line2, line3);
 }
 
 void ListingGenerator::ShowSummary(const std::string& source, const std::string& batch, long lines) {

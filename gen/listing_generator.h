@@ -99,7 +99,6 @@ class ListingGenerator {
   void GenerateOne(long record_number, long count);
   bool WarningAccepted(const std::string& prog);
   bool FormRead();
-  std::optional<Skeleton> LoadSkeleton(const std::string& path);
   void Refuse(std::string_view title, std::string_view line1, std::string_view line2, std::string_view line3);
   void ShowSummary(const std::string& source, const std::string& batch, long lines);
   bool ExitBox();
