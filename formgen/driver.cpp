@@ -5,8 +5,6 @@
 
 #include "basic/numbers.h"
 #include "basic/text.h"
-#include "common/active_name.h"
-#include "common/error_tone.h"
 #include "common/error_trap.h"
 #include "common/popup_box.h"
 #include "common/reserved_name.h"
@@ -19,6 +17,7 @@
 #include "gen/data_file_fit.h"
 #include "gen/refusal.h"
 #include "gen/source_check.h"
+#include "gen/summary_lines.h"
 
 void RunJex3(dos::Machine& m) { jex::formgen::FormGenerator(m).Run(); }
 
@@ -47,16 +46,8 @@ void FormGenerator::Body() {
   program_dir_ = settings_.program_dir;
   merge_flag_ = settings_.merge;
 
-  const std::string name = basic::RTrim(ReadActiveName(m_));
-  if (name.empty()) {
-    ErrorTone(m_);
-    BottomPopUpBox(screen, highlight_, "JEX Help - Error ",
-                   "JEX cannot proceed!  A file has not been selected with Option (1).",
-                   "Press <Enter> to return to the selector.  Then select Option (1)  ",
-                   "and enter the necessary information.                              ");
-    m_.keyboard.wait_key();
-    StartEditor();
-  }
+  const std::string name = gen::ActiveDataBase(m_, highlight_, gen::RefusalTone::ErrorTone);
+  if (name.empty()) StartEditor();
   names_ = NamesFor(name, settings_);
   DrawTitleBox(screen, "          Jexforge", "    Form Source Generator", kGeneratorTitleBox);
   if (!WarningAccepted()) StartEditor();
@@ -194,31 +185,23 @@ void FormGenerator::OpenOutputs(gen::OutputSet& outputs) {
 }
 
 void FormGenerator::ShowSummary() {
-  dos::Screen& screen = m_.screen;
-  auto line = [&screen](const std::string& text) {
-    screen.print(text);
-    screen.newline();
-  };
-  const std::string created = stamp_.created();
-  const std::string changed = stamp_.changed();
-  std::string data_line = "     Data file name:         " + names_.data;
-  if (merge_flag_) data_line += "     Merge file name:        " + names_.merge;
-  line("");
-  line("     Program name:           " + names_.source + "     Batch file name:        " + names_.batch);
-  line(data_line);
-  line("");
-  line("     Title:                  " + basic::FixedWidth(header_.title, 25));
-  line("     Sub Title:              " + basic::FixedWidth(header_.sub_title, 25));
-  line("");
-  line("     Author:                 " + basic::FixedWidth(header_.author, 25));
-  line("");
-  line("     Number of Source lines:" + basic::PrintedNumber(static_cast<double>(writer_.lines()), basic::NumKind::Long));
-  line("");
-  line("     Use file name:          " + names_.DB + ".USE");
-  line("     Created:                " + StampDate(created) + " " + StampTime(created));
-  line("     Modified:               " + StampDate(changed) + " " + StampTime(changed));
-  line(std::string(80, ' '));
-  line(std::string(80, ' '));
+  gen::SummaryLines summary(m_.screen, 29);
+  std::string data_line = summary.Labelled("Data file name:", names_.data);
+  if (merge_flag_) data_line += summary.Labelled("Merge file name:", names_.merge);
+  summary.Line("");
+  summary.Line(summary.Labelled("Program name:", names_.source) + summary.Labelled("Batch file name:", names_.batch));
+  summary.Line(data_line);
+  summary.Line("");
+  summary.Item("Title:", basic::FixedWidth(header_.title, 25));
+  summary.Item("Sub Title:", basic::FixedWidth(header_.sub_title, 25));
+  summary.Line("");
+  summary.Item("Author:", basic::FixedWidth(header_.author, 25));
+  summary.Line("");
+  summary.Line("     Number of Source lines:" +
+               basic::PrintedNumber(static_cast<double>(writer_.lines()), basic::NumKind::Long));
+  summary.Line("");
+  summary.Item("Use file name:", names_.DB + ".USE");
+  summary.StampAndEnd(stamp_);
 }
 
 void FormGenerator::ExitBox() {

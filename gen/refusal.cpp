@@ -1,6 +1,8 @@
 // The refusal box of the generators and the skeleton check behind it.
 #include "gen/refusal.h"
 
+#include "basic/text.h"
+#include "common/active_name.h"
 #include "common/error_tone.h"
 #include "common/popup_box.h"
 
@@ -9,6 +11,11 @@ namespace jex::gen {
 namespace {
 constexpr size_t kBoxLine = 66;
 constexpr std::string_view kSkeletonTitle = " JEX - SKL Error ";
+
+void Sound(dos::Machine& m, RefusalTone tone) {
+  if (tone == RefusalTone::Beep) m.speaker.beep();
+  else ErrorTone(m);
+}
 }  // namespace
 
 std::string BoxTail(const std::string& text) {
@@ -19,9 +26,20 @@ void Refuse(dos::Machine& m, int16_t& highlight, RefusalTone tone, std::string_v
             std::string_view line2, std::string_view line3) {
   BottomPopUpBox(m.screen, highlight, title, line1, line2, line3);
   m.files.close_all();
-  if (tone == RefusalTone::Beep) m.speaker.beep();
-  else ErrorTone(m);
+  Sound(m, tone);
   m.keyboard.wait_key();
+}
+
+std::string ActiveDataBase(dos::Machine& m, int16_t& highlight, RefusalTone tone) {
+  std::string name = basic::RTrim(ReadActiveName(m));
+  if (!name.empty()) return name;
+  Sound(m, tone);
+  BottomPopUpBox(m.screen, highlight, "JEX Help - Error ",
+                 "JEX cannot proceed!  A file has not been selected with Option (1).",
+                 "Press <Enter> to return to the selector.  Then select Option (1)  ",
+                 "and enter the necessary information.                              ");
+  m.keyboard.wait_key();
+  return name;
 }
 
 std::optional<Skeleton> LoadSkeleton(dos::Machine& m, int16_t& highlight, const std::string& path,

@@ -1,6 +1,6 @@
 // How a generator refuses to go on: the box at the bottom of the screen, every file
-// closed, the tone and a key; and the skeleton it copies, read and measured, with the
-// " JEX - SKL Error " box when the file cannot serve.
+// closed, the tone and a key; the box of a run with no data base chosen; and the skeleton
+// it copies, read and measured, with the " JEX - SKL Error " box when the file cannot serve.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,10 @@ std::string BoxTail(const std::string& text);
 // file, sounds the tone and waits for a key.
 void Refuse(dos::Machine& m, int16_t& highlight, RefusalTone tone, std::string_view title, std::string_view line1,
             std::string_view line2, std::string_view line3);
+
+// The active data base's name, blanks cut. With none chosen: the tone, the box that sends
+// the user to Option (1), a key, and "".
+std::string ActiveDataBase(dos::Machine& m, int16_t& highlight, RefusalTone tone);
 
 // What a generator needs of its skeleton file.
 struct SkeletonNeed {
