@@ -70,4 +70,9 @@ void MenuHelpBox(dos::Screen& screen, std::string_view title, std::string_view l
   DrawPopUpBox(screen, kMenuHelpBoxFrame, title, {line1, line2, line3, line4});
 }
 
+std::string HelpBoxTitle(int n) {
+  const std::string digits = std::to_string(n);
+  return "JEX Help - " + std::string(digits.size() < 2 ? "0" : "") + digits;
+}
+
 }  // namespace jex

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "dos/screen.h"
@@ -44,5 +45,8 @@ void BottomPopUpBox(dos::Screen& screen, int16_t& highlight, std::string_view ti
 // Rows 18-23, four text lines, leaving 15 on 0 (the main menu).
 void MenuHelpBox(dos::Screen& screen, std::string_view title, std::string_view line1, std::string_view line2,
                  std::string_view line3, std::string_view line4);
+
+// "JEX Help - 01": the title of field n's help box.
+std::string HelpBoxTitle(int n);
 
 }  // namespace jex

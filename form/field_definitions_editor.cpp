@@ -12,6 +12,7 @@
 #include "form/field_rules.h"
 #include "form/field_screen.h"
 #include "common/records/form_file.h"
+#include "common/records/settings_file.h"
 #include "form/name_prompt.h"
 
 namespace jex::form {

@@ -15,7 +15,6 @@
 #include "form/attribute_check.h"
 #include "form/auto_sequence.h"
 #include "common/records/form_records.h"
-#include "common/records/settings_file.h"
 
 namespace jex::form {
 

@@ -11,6 +11,7 @@
 #include "common/records/form_file.h"
 #include "common/reserved_name.h"
 #include "common/title_box.h"
+#include "dos/extended_keys.h"
 #include "gen/batch_file.h"
 #include "gen/include_sections.h"
 #include "gen/output_set.h"
@@ -363,7 +364,7 @@ bool ListingGenerator::ExitBox() {
                  "Press <Enter> for the menu or Left Arrow restores previous screen.");
   const std::string key = m_.keyboard.wait_key();
   m_.files.close_all();
-  const bool run = key == std::string("\0M", 2);
+  const bool run = dos::ScanCode(key) == dos::kScanRight;
   if (run) m_.launcher.shell(m_, batch_);
   return run;
 }

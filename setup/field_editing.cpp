@@ -35,7 +35,7 @@ SetupEditor::Next SetupEditor::EditFields() {
 
 void SetupEditor::EditField(int n) {
   const SetupField& field = SetupFieldAt(n);
-  ShortPopUpBox(m_.screen, HelpTitle(n), field.help[0], field.help[1], field.help[2]);
+  ShortPopUpBox(m_.screen, HelpBoxTitle(n), field.help[0], field.help[1], field.help[2]);
   if (mode_ == EditorMode::New && !field.default_value.empty()) {
     record_.*field.value = basic::FixedWidth(field.default_value, Width(field));
     ShowFieldValue(m_.screen, record_, n);

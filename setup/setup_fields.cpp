@@ -62,9 +62,4 @@ const SetupField& SetupFieldAt(int n) {
   return kFields[static_cast<size_t>(std::clamp(n, 1, kSetupFieldCount) - 1)];
 }
 
-std::string HelpTitle(int n) {
-  const std::string digits = std::to_string(n);
-  return "JEX Help - " + std::string(digits.size() < 2 ? "0" : "") + digits;
-}
-
 }  // namespace jex::setup

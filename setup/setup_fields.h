@@ -35,9 +35,6 @@ struct SetupField {
 // Field n, 1 to 10.
 const SetupField& SetupFieldAt(int n);
 
-// "JEX Help - 01" ... "JEX Help - 10".
-std::string HelpTitle(int n);
-
 // The help box of the command line.
 inline constexpr std::string_view kCommandLineHelpTitle = "JEX Help - <>";
 extern const std::array<std::string_view, 3> kCommandLineHelp;

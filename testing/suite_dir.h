@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,6 +71,7 @@ class SuiteDir {
     config.program_dir = program_dir();
     config.keys = std::string(keys);
     config.clock = std::string(clock);
+    if (shell) config.shell = shell;
     machine = std::make_unique<dos::HeadlessMachine>(config);
     jex::WriteActiveName(*machine, mailbox);
     auto resolve = [this](dos::Machine&, const std::string& path) -> dos::ProgramFn {
@@ -111,6 +113,7 @@ class SuiteDir {
 
   TempDir dir;
   std::unique_ptr<dos::HeadlessMachine> machine;
+  std::function<int(dos::Machine&, const std::string&)> shell;  // SHELL's command interpreter, when a test needs one
 
  private:
   std::filesystem::path program_dir_;  // empty: the working directory

@@ -204,8 +204,7 @@ void DefinitionEditor::HelpBox(std::string_view title, const std::array<std::str
 }
 
 void DefinitionEditor::HelpBox(int field, const std::array<std::string_view, 4>& lines) {
-  const std::string number = field < 10 ? "0" + std::to_string(field) : std::to_string(field);
-  HelpBox("JEX Help - " + number, lines);
+  HelpBox(HelpBoxTitle(field), lines);
 }
 
 DefinitionEditor::Rule DefinitionEditor::ProgramNameField(std::string& name, char letter) {
@@ -219,12 +218,7 @@ DefinitionEditor::Rule DefinitionEditor::ProgramNameField(std::string& name, cha
   if (basic::RTrim(result.text).empty() && mode_ != EditorMode::Change) return Rule::Abandon;
   // A name names the program's source, batch and include files: it must be a usable
   // file name and clash with no other program of this data base.
-  const definitions::CheckResult check = CheckName(result.text);
-  if (!check.ok()) {
-    Refuse(check);
-    return Rule::Again;
-  }
-  return Rule::Accepted;
+  return Checked(CheckName(result.text));
 }
 
 DefinitionEditor::Rule DefinitionEditor::ListEdit(int n, int row, std::string& list, definitions::ListField which,
@@ -241,12 +235,13 @@ DefinitionEditor::Rule DefinitionEditor::ListEdit(int n, int row, std::string& l
   context_.LiveListFlag = "n";
   summary = false;
   list = definitions::FixedWidth(result.text, 50);
-  const definitions::CheckResult check = definitions::CheckList(list, which, Lists(label_style));
-  if (!check.ok()) {
-    Refuse(check);
-    return Rule::Again;
-  }
-  return Rule::Accepted;
+  return Checked(definitions::CheckList(list, which, Lists(label_style)));
+}
+
+DefinitionEditor::Rule DefinitionEditor::Checked(const definitions::CheckResult& check) {
+  if (check.ok()) return Rule::Accepted;
+  Refuse(check);
+  return Rule::Again;
 }
 
 void DefinitionEditor::Refuse(const definitions::CheckResult& result) {

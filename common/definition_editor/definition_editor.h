@@ -68,6 +68,8 @@ class DefinitionEditor : public RecordCycle {
                 bool& summary, bool on);
   // The error tone and the message on row 25, waiting for a key.
   void Refuse(const definitions::CheckResult& result);
+  // Accepted when the check passed; else refused, and the same field again.
+  Rule Checked(const definitions::CheckResult& check);
   // The program name check for the record in hand (its own record excluded).
   definitions::CheckResult CheckName(std::string_view name);
   definitions::ListContext Lists(bool label_style) const;

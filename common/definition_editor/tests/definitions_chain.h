@@ -1,23 +1,16 @@
-// Runs a definitions editor headlessly in a temporary directory: the settings file naming
-// C:\JEX\, a small form of the data base SALES, the key script and the mailbox; records
-// the programs started, the tones, the screen and the files, for the report and inquiry
-// editors' tests.
+// Runs a definitions editor headlessly in a suite directory (testing/): the settings file
+// naming C:\JEX\, a small form of the data base SALES, the key script and the mailbox;
+// records the programs started, the tones, the screen and the files, for the report and
+// inquiry editors' tests.
 #pragma once
 
-#include <algorithm>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "basic/text.h"
-#include "common/active_name.h"
 #include "common/definitions/definition_record.h"
 #include "common/records/form_records.h"
 #include "common/records/setup_record.h"
-#include "dos/headless.h"
-#include "dos/runner.h"
-#include "testing/temp_dir.h"
+#include "testing/suite_dir.h"
 
 namespace jex_test {
 
@@ -47,56 +40,29 @@ inline std::vector<jex::FieldDefinitionRecord> SalesFields() {
           FormField(30, "N", "7 ", "2 ", "Unit^Price"), FormField(40, "N", "6 ", "2 ", "Work", "DEFINE")};
 }
 
-class DefinitionsChain {
+class DefinitionsChain : public SuiteDir {
  public:
   DefinitionsChain() {
     jex::SetupRecord setup = jex::SetupRecord::Defaults();
     setup.program_dir = std::string(kJexDir);
-    const jex::SettingsBytes bytes = setup.ToBytes();
-    dir.Write("JEXS.DAT", std::string(bytes.begin(), bytes.end()));
+    WriteSettingsRecord(setup);
   }
 
   // SALES.USE: the header (program name "salesf") and stamp records, then the fields.
   void WriteForm(const std::vector<jex::FieldDefinitionRecord>& fields = SalesFields()) {
     jex::FormHeaderRecord h;
     h.program_name = "salesf";
-    std::string file = Bytes(h.ToBytes()) + Bytes(jex::FormStampRecord::ForNewHeader(h, "14:05:09", "07-03-1995").bytes);
-    for (const jex::FieldDefinitionRecord& f : fields) file += Bytes(f.ToBytes());
-    dir.Write("SALES.USE", file);
+    SuiteDir::WriteForm(h, fields, "SALES.USE");
   }
 
   // Runs `program` until it starts another program (recorded, not run) or the keys end.
   dos::RunResult Run(dos::ProgramFn program, std::string_view keys, std::string_view mailbox = "SALES") {
-    dos::HeadlessConfig config;
-    config.cwd = dir.path();
-    config.keys = std::string(keys);
-    config.clock = "1995-07-03 14:05:09";
-    if (shell) config.shell = shell;
-    machine = std::make_unique<dos::HeadlessMachine>(config);
-    jex::WriteActiveName(*machine, mailbox);
-    // A hand-over is recorded and ends the run there.
-    return dos::RunChain(*machine, std::move(program), [](dos::Machine&, const std::string&) -> dos::ProgramFn {
-      return [](dos::Machine&) { throw dos::ProgramEnd{}; };
-    });
+    return SuiteDir::Run(std::move(program), keys, mailbox);
   }
 
-  // The "start" events without their prefix.
-  std::vector<std::string> starts() const {
-    std::vector<std::string> out;
-    for (const std::string& e : machine->events())
-      if (e.rfind("start ", 0) == 0) out.push_back(e.substr(6));
-    return out;
-  }
-  int tones() const {
-    const auto& e = machine->events();
-    return static_cast<int>(std::count(e.begin(), e.end(), std::string("tone 37 1")));
-  }
-  std::string Row(int row) const { return basic::RTrim(machine->row_text(row)); }
   std::string Text(int row, int col, int width) const {
     return machine->row_text(row).substr(static_cast<size_t>(col - 1), static_cast<size_t>(width));
   }
-  uint8_t Attr(int row, int col) const { return machine->screen.cell(row, col).attr; }
-  std::string Mailbox() const { return jex::ReadActiveName(*machine); }
 
   // Record `n` (from 1) of a definition file, or "" past its end.
   std::string Record(const std::string& file, size_t n) const {
@@ -105,16 +71,6 @@ class DefinitionsChain {
     return bytes.size() >= at + 314 ? bytes.substr(at, 314) : "";
   }
   size_t Records(const std::string& file) const { return dir.Read(file).size() / 314; }
-
-  TempDir dir;
-  std::unique_ptr<dos::HeadlessMachine> machine;
-  std::function<int(dos::Machine&, const std::string&)> shell;  // the command interpreter, when a test needs it
-
- private:
-  template <typename B>
-  static std::string Bytes(const B& b) {
-    return std::string(b.begin(), b.end());
-  }
 };
 
 }  // namespace jex_test
