@@ -169,7 +169,7 @@ bool FormGenerator::FormAccepted() {
 
 // A missing skeleton, or one of fewer than 42 chunks, would give a cut-off program.
 bool FormGenerator::SkeletonLoaded() {
-  const gen::SkeletonNeed need{kSkeletonFile, kMaintSkeletonCodes, kChunks, true, gen::RefusalTone::ErrorTone};
+  const gen::SkeletonNeed need{kSkeletonFile, kMaintSkeletonCodes, kChunks, gen::RefusalTone::ErrorTone};
   std::optional<gen::Skeleton> skeleton = gen::LoadSkeleton(m_, highlight_, names_.skeleton, need);
   if (!skeleton) return false;
   skeleton_ = std::move(*skeleton);

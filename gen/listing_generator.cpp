@@ -213,7 +213,7 @@ void ListingGenerator::GenerateOne(long record_number, long count) {
            "Press <Enter> to exit.");
     StartEditor();
   }
-  const SkeletonNeed need{kSkeletonFile, ListingSkeletonCodes(), kind_.chunks, false, RefusalTone::Beep};
+  const SkeletonNeed need{kSkeletonFile, ListingSkeletonCodes(), kind_.chunks, RefusalTone::Beep};
   std::optional<Skeleton> skeleton = LoadSkeleton(m_, highlight_, program_dir_ + std::string(kind_.skeleton), need);
   if (!skeleton) StartEditor();
   include_ = kind_.include_file && m_.fs.exists(include);

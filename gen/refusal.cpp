@@ -52,7 +52,7 @@ std::optional<Skeleton> LoadSkeleton(dos::Machine& m, int16_t& highlight, const 
            "It belongs in the program directory.  Press <Enter> to exit.");
     return std::nullopt;
   }
-  if (need.refuses_damaged && !skeleton.problem().empty()) {
+  if (!skeleton.problem().empty()) {
     Refuse(m, highlight, need.tone, kSkeletonTitle, skeleton.problem(), BoxTail(path), "Press <Enter> to exit.");
     return std::nullopt;
   }

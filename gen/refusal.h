@@ -34,12 +34,11 @@ struct SkeletonNeed {
   int file_number;        // the file number it is read under
   SkeletonCodes codes;
   int chunks;             // fewer chunks would give a cut-off program
-  bool refuses_damaged;   // a file that cannot be a skeleton (Skeleton::problem) is refused
   RefusalTone tone;
 };
 
-// Reads the skeleton at `path`; a file that cannot be read, is damaged (when the need says
-// so) or holds too few chunks is refused with the " JEX - SKL Error " box: nothing.
+// Reads the skeleton at `path`; a file that cannot be read, cannot be a skeleton (over 1 MB,
+// NUL bytes: Skeleton::problem) or holds too few chunks is refused with the " JEX - SKL Error " box: nothing.
 std::optional<Skeleton> LoadSkeleton(dos::Machine& m, int16_t& highlight, const std::string& path,
                                      const SkeletonNeed& need);
 
