@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@
 #include "common/records/setup_record.h"
 #include "dos/headless.h"
 #include "dos/runner.h"
+#include "testing/events.h"
 #include "testing/phone_form.h"
+#include "testing/record_text.h"
 #include "testing/standard.h"
 #include "testing/temp_dir.h"
 
@@ -36,14 +39,21 @@ class SuiteDir {
     setup.program_dir = std::string(kSuiteProgramDir);
     setup.author = std::string(author);
     setup.exit_program = std::string(exit_program);
-    jex::SettingsBytes bytes = setup.ToBytes();
-    dir.Write("JEXS.DAT", std::string(bytes.begin(), bytes.end()));
+    WriteSettingsRecord(setup);
   }
 
   // Writes "JEXS.DAT" holding this settings record.
-  void WriteSettingsRecord(const jex::SetupRecord& setup) {
-    const jex::SettingsBytes bytes = setup.ToBytes();
-    dir.Write("JEXS.DAT", std::string(bytes.begin(), bytes.end()));
+  void WriteSettingsRecord(const jex::SetupRecord& setup) { WriteSettingsBytes(RecordText(setup)); }
+  // Writes "JEXS.DAT" holding these records, one after the other.
+  void WriteSettingsRecords(const std::vector<jex::SetupRecord>& records) { WriteSettingsBytes(RecordsText(records)); }
+  // Writes "JEXS.DAT" holding these bytes (records of any kind, or a damaged file).
+  void WriteSettingsBytes(std::string_view bytes) { dir.Write("JEXS.DAT", bytes); }
+  // The bytes of the settings file as the programs find it, without regard to case; no
+  // value when there is none.
+  std::optional<std::string> Settings() const {
+    const std::optional<std::string> found = dir.FindAnyCase("JEXS.DAT");
+    if (!found) return std::nullopt;
+    return dir.Read(*found);
   }
   // Writes the form definition file `name` with the header, its stamp and the fields.
   void WriteForm(const jex::FormHeaderRecord& header, const std::vector<jex::FieldDefinitionRecord>& fields,
@@ -57,7 +67,11 @@ class SuiteDir {
     program_dir_ = program_dir;
     std::filesystem::create_directories(program_dir_);
   }
+  // The same without making it: the runs name a program directory that need not exist
+  // (their hand-overs end the chain anyway).
+  void name_program_dir(const std::filesystem::path& program_dir) { program_dir_ = program_dir; }
   const std::filesystem::path& program_dir() const { return program_dir_.empty() ? dir.path() : program_dir_; }
+  bool has_program_dir() const { return !program_dir_.empty(); }
 
   // The programs that run in the chain, by the character after "JEX"; a hand-over to any
   // other program ends the run there.
@@ -86,22 +100,10 @@ class SuiteDir {
 
   const std::vector<std::string>& events() const { return machine->events(); }
   // The "start" events, each without its "start " prefix.
-  std::vector<std::string> starts() const {
-    std::vector<std::string> out;
-    for (const std::string& e : events())
-      if (e.rfind("start ", 0) == 0) out.push_back(e.substr(6));
-    return out;
-  }
-  bool HasEvent(std::string_view event) const {
-    return std::find(events().begin(), events().end(), event) != events().end();
-  }
+  std::vector<std::string> starts() const { return Starts(events()); }
+  bool HasEvent(std::string_view event) const { return jex_test::HasEvent(events(), event); }
   // The "shell ..." events: the commands the run started.
-  std::vector<std::string> shells() const {
-    std::vector<std::string> out;
-    for (const std::string& e : events())
-      if (e.rfind("shell", 0) == 0) out.push_back(e);
-    return out;
-  }
+  std::vector<std::string> shells() const { return EventsStarting(events(), "shell"); }
   // The error tones ("tone 37 1") sounded.
   int tones() const {
     return static_cast<int>(std::count(events().begin(), events().end(), std::string("tone 37 1")));

@@ -1,11 +1,13 @@
 // The tests' one temporary directory: a fresh directory under the system's temporary
 // directory, removed with its contents; files are written into it (their directories
-// made as needed), some with a fixed last-change time, and read back.
+// made as needed), some with a fixed last-change time, and read back, by their exact
+// name or as DOS finds them, without regard to case.
 #pragma once
 
 #include <stdlib.h>
 #include <sys/time.h>
 
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +75,27 @@ class TempDir {
     return Read(name);
   }
   bool Exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+
+  // The file of the directory whose name is `name` without regard to case (as a program
+  // that spells "jexs.dat" finds "JEXS.DAT"): its name as it stands, or no value.
+  std::optional<std::string> FindAnyCase(std::string_view name) const {
+    auto upper = [](std::string_view text) {
+      std::string out(text);
+      for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      return out;
+    };
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      const std::string found = entry.path().filename().string();
+      if (upper(found) == upper(name)) return found;
+    }
+    return std::nullopt;
+  }
+  // The bytes of that file; "" when there is none.
+  std::string ReadAnyCase(std::string_view name) const {
+    const std::optional<std::string> found = FindAnyCase(name);
+    return found ? Read(*found) : "";
+  }
+  bool ExistsAnyCase(std::string_view name) const { return FindAnyCase(name).has_value(); }
 
  private:
   std::filesystem::path path_;
