@@ -11,9 +11,9 @@
 namespace jex::menu::testing {
 namespace {
 
-const std::string kDefaults = RecordText(SetupRecord::Defaults().ToBytes());
+const std::string kDefaults = RecordText(SetupRecord::Defaults());
 
-std::string Record2(float option) { return RecordText(LastMenuOption{option}.ToBytes()); }
+std::string Record2(float option) { return RecordText(LastMenuOption{option}); }
 
 TEST(MenuSettingsTest, StoredOptionChoosesTheHighlight) {
   const float inf = std::numeric_limits<float>::infinity();
@@ -37,7 +37,7 @@ TEST(MenuSettingsTest, NoRecord2HighlightsOption1) {
   for (const std::string& bytes : files) {
     SCOPED_TRACE(bytes.size());
     MenuDir dir;
-    dir.WriteSettings(bytes);
+    dir.WriteSettingsBytes(bytes);
     EXPECT_EQ(HighlightedOption(dir.Run("").screen), 1);
   }
 }
@@ -80,7 +80,7 @@ TEST(MenuSettingsTest, QuitStoresOneWhateverWasHighlighted) {
 TEST(MenuSettingsTest, Record2RewrittenInPlace) {
   MenuDir dir;
   const std::string record3(253, 'z');
-  dir.WriteSettings(kDefaults + std::string(253, '\xEE') + record3);
+  dir.WriteSettingsBytes(kDefaults + std::string(253, '\xEE') + record3);
   EXPECT_EQ(dir.Run("{Down}3").settings, kDefaults + Record2(2) + record3);
 }
 
@@ -93,7 +93,7 @@ TEST(MenuSettingsTest, NoSettingsRecordMeansNothingWritten) {
     for (const std::string keys : {"2", "q"}) {
       SCOPED_TRACE(keys + " on " + std::to_string(bytes.size()) + " bytes");
       MenuDir dir;
-      dir.WriteSettings(bytes);
+      dir.WriteSettingsBytes(bytes);
       EXPECT_EQ(dir.Run(keys).settings, bytes);
     }
   }
@@ -111,7 +111,7 @@ TEST(MenuSettingsTest, ProgramPrefixFromRecord1OrDir) {
   auto with_dir = [](const std::string& dir) {
     SetupRecord r = SetupRecord::Defaults();
     r.program_dir = dir;
-    return RecordText(r.ToBytes());
+    return RecordText(r);
   };
   SetupRecord other = SetupRecord::Defaults();
   other.key = "X";
@@ -125,14 +125,14 @@ TEST(MenuSettingsTest, ProgramPrefixFromRecord1OrDir) {
       {with_dir("/usr/lib/jexforge/"), "/usr/lib/jexforge/JEX"},
       {with_dir("C:\\JEX"), "C:\\JEXJEX"},        // used as it stands: no separator added
       {with_dir(""), own},                        // blank: the running program's directory
-      {RecordText(other.ToBytes()), own},          // not a settings record
+      {RecordText(other), own},          // not a settings record
       {"", own},                                   // empty file
       {kDefaults.substr(0, 210), own},            // cut inside the directory: zero bytes
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.prefix);
     MenuDir dir;
-    dir.WriteSettings(c.file);
+    dir.WriteSettingsBytes(c.file);
     const MenuRun run = dir.Run("1");
     ASSERT_FALSE(run.events.empty());
     EXPECT_EQ(run.events.front(), "start " + c.prefix + "2");
