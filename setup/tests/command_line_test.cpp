@@ -14,14 +14,14 @@ const std::string kActiveKeys = "Active Keys: <PgUp>, <PgDn>, <Arrows>, <Del>, <
 
 class CommandLine : public ::testing::Test {
  protected:
-  void SetUp() override { dir.WriteSettings({SetupRecord::Defaults()}); }
+  void SetUp() override { dir.WriteSettingsRecords({SetupRecord::Defaults()}); }
   SetupDir dir;
 };
 
 TEST_F(CommandLine, EnterAloneReturnsToTheMenu) {
   const tools::PlayResult play = dir.Play("{Enter}");
-  EXPECT_EQ(HandOver(play), kDefaultMenu);
-  EXPECT_EQ(dir.Read("JEXS.DAT"), Bytes(SetupRecord::Defaults()));
+  EXPECT_EQ(LastStart(play.events), kDefaultMenu);
+  EXPECT_EQ(dir.dir.ReadIfAny("JEXS.DAT"), RecordText(SetupRecord::Defaults()));
 }
 
 TEST_F(CommandLine, ShowsTheBarAndTheEntry) {
@@ -45,7 +45,7 @@ TEST_F(CommandLine, ZeroSevenEnterEditsFieldSevenOnly) {
   EXPECT_TRUE(AtCommandLine(done.screen));
   SetupRecord expected = SetupRecord::Defaults();
   expected.printer_on = "\\018";
-  EXPECT_EQ(dir.Read("JEXS.DAT"), Bytes(expected));
+  EXPECT_EQ(dir.dir.ReadIfAny("JEXS.DAT"), RecordText(expected));
 }
 
 TEST_F(CommandLine, LetterAEditsAllFieldsAtOnce) {
@@ -69,15 +69,15 @@ class ClearingKey : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ClearingKey, StartsTheCommandLineAgain) {
   SetupDir dir;
-  dir.WriteSettings({SetupRecord::Defaults()});
+  dir.WriteSettingsRecords({SetupRecord::Defaults()});
   const std::string keys = std::string("1") + GetParam();
   const tools::PlayResult shown = dir.Play(keys);
   EXPECT_TRUE(AtCommandLine(shown.screen));
   EXPECT_EQ(RowText(shown.screen, 24, 64, 80), std::string(17, ' '));
   // The "1" is gone: Enter now leaves.
   const tools::PlayResult left = dir.Play(keys + "{Enter}");
-  EXPECT_EQ(HandOver(left), kDefaultMenu);
-  EXPECT_EQ(dir.Read("JEXS.DAT"), Bytes(SetupRecord::Defaults()));
+  EXPECT_EQ(LastStart(left.events), kDefaultMenu);
+  EXPECT_EQ(dir.dir.ReadIfAny("JEXS.DAT"), RecordText(SetupRecord::Defaults()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ClearingKey,
@@ -94,7 +94,7 @@ class Entry : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(Entry, EditsTheFieldItNames) {
   SetupDir dir;
-  dir.WriteSettings({SetupRecord::Defaults()});
+  dir.WriteSettingsRecords({SetupRecord::Defaults()});
   const tools::PlayResult play = dir.Play(std::string(GetParam().entry) + "{Enter}");
   if (GetParam().field == 0) {
     EXPECT_TRUE(AtCommandLine(play.screen));

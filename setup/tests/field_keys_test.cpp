@@ -12,7 +12,7 @@ namespace {
 
 class FieldKeys : public ::testing::Test {
  protected:
-  void SetUp() override { dir.WriteSettings({SetupRecord::Defaults()}); }
+  void SetUp() override { dir.WriteSettingsRecords({SetupRecord::Defaults()}); }
   SetupDir dir;
 };
 
@@ -23,15 +23,15 @@ TEST_F(FieldKeys, UpInFieldOneEditsFieldOneAgain) {
   // The value was saved on the way.
   SetupRecord expected = SetupRecord::Defaults();
   expected.qbasic_dir = "D:\\";
-  EXPECT_EQ(dir.Read("JEXS.DAT"), Bytes(expected));
-  EXPECT_TRUE(Tones(play).empty());
+  EXPECT_EQ(dir.dir.ReadIfAny("JEXS.DAT"), RecordText(expected));
+  EXPECT_TRUE(Tones(play.events).empty());
 }
 
 TEST_F(FieldKeys, DownInFieldTenStaysSilently) {
   const tools::PlayResult play = dir.Play("10{Enter}{Down}");
   EXPECT_EQ(HelpTitle(play.screen), "JEX Help - 10");
   EXPECT_EQ(play.screen.row(), 16);
-  EXPECT_EQ(Tones(play), std::vector<std::string>{"tone 37 0"});
+  EXPECT_EQ(Tones(play.events), std::vector<std::string>{"tone 37 0"});
 }
 
 struct ArrowCase {
@@ -43,7 +43,7 @@ class Arrow : public ::testing::TestWithParam<ArrowCase> {};
 
 TEST_P(Arrow, EditsNeighbour) {
   SetupDir dir;
-  dir.WriteSettings({SetupRecord::Defaults()});
+  dir.WriteSettingsRecords({SetupRecord::Defaults()});
   const tools::PlayResult play = dir.Play(GetParam().keys);
   char title[16];
   std::snprintf(title, sizeof title, "JEX Help - %02d", GetParam().field);
@@ -69,10 +69,10 @@ TEST_F(FieldKeys, PgDnAtTheLastRecordSavesAndComesBackToIt) {
   const std::string keys = "4{Enter}{Esc}ann{PgDn}";
   const tools::PlayResult end = dir.Play(keys);
   EXPECT_NE(RowText(end.screen, 25).find("End of file - Press any key"), std::string::npos);
-  EXPECT_EQ(Tones(end), std::vector<std::string>{"tone 37 0"});
+  EXPECT_EQ(Tones(end.events), std::vector<std::string>{"tone 37 0"});
   SetupRecord expected = SetupRecord::Defaults();
   expected.author = "Ann";
-  EXPECT_EQ(dir.Read("JEXS.DAT"), Bytes(expected));
+  EXPECT_EQ(dir.dir.ReadIfAny("JEXS.DAT"), RecordText(expected));
 
   const tools::PlayResult back = dir.Play(keys + "x");
   EXPECT_TRUE(AtCommandLine(back.screen));
@@ -82,13 +82,13 @@ TEST_F(FieldKeys, PgDnAtTheLastRecordSavesAndComesBackToIt) {
 
 TEST(Stepping, PgUpNeverOffersTheMenusRecord) {
   SetupDir dir;
-  const std::string before = Bytes(SetupRecord::Defaults()) + MenuRecord(4);
-  dir.Write("JEXS.DAT", before);
+  const std::string before = RecordText(SetupRecord::Defaults()) + MenuRecord(4);
+  dir.dir.Write("JEXS.DAT", before);
   const tools::PlayResult start = dir.Play("4{Enter}{PgUp}");
   EXPECT_NE(RowText(start.screen, 25).find("Start of file - Press any key"), std::string::npos);
   const tools::PlayResult back = dir.Play("4{Enter}{PgUp}x{Enter}");
-  EXPECT_EQ(HandOver(back), kDefaultMenu);
-  EXPECT_EQ(dir.Read("JEXS.DAT"), before);
+  EXPECT_EQ(LastStart(back.events), kDefaultMenu);
+  EXPECT_EQ(dir.dir.ReadIfAny("JEXS.DAT"), before);
 }
 
 TEST(Stepping, PgDnEditsTheNextRecordsField) {
@@ -96,7 +96,7 @@ TEST(Stepping, PgDnEditsTheNextRecordsField) {
   SetupRecord one = SetupRecord::Defaults(), two = SetupRecord::Defaults();
   one.author = "One";
   two.author = "Two";
-  dir.WriteSettings({one, two});
+  dir.WriteSettingsRecords({one, two});
   const tools::PlayResult play = dir.Play("4{Enter}{PgDn}");
   EXPECT_EQ(HelpTitle(play.screen), "JEX Help - 04");
   EXPECT_EQ(ShownValue(play.screen, 4), "Two" + std::string(22, ' '));
@@ -105,13 +105,13 @@ TEST(Stepping, PgDnEditsTheNextRecordsField) {
 
 TEST(NewRecord, PgDnSavesItAsRecordOne) {
   SetupDir dir;
-  dir.Write("JEXS.DAT", std::string(253, '\0') + MenuRecord(2));
+  dir.dir.Write("JEXS.DAT", std::string(253, '\0') + MenuRecord(2));
   const tools::PlayResult play = dir.Play("{PgDn}x");
   EXPECT_TRUE(AtCommandLine(play.screen));
   SetupRecord expected;
   expected.key = "*   ";
   expected.qbasic_dir = "C:\\DOS\\";
-  EXPECT_EQ(dir.Read("JEXS.DAT"), Bytes(expected) + MenuRecord(2));
+  EXPECT_EQ(dir.dir.ReadIfAny("JEXS.DAT"), RecordText(expected) + MenuRecord(2));
 }
 
 TEST(NewRecord, ArrowSavesItAndTheFieldsGoOn) {
@@ -121,7 +121,7 @@ TEST(NewRecord, ArrowSavesItAndTheFieldsGoOn) {
   for (int n = 2; n <= 10; ++n) keys += "{Enter}";
   const tools::PlayResult play = dir.Play(keys);
   EXPECT_TRUE(AtCommandLine(play.screen));
-  const std::string after = *dir.Read("JEXS.DAT");
+  const std::string after = *dir.dir.ReadIfAny("JEXS.DAT");
   ASSERT_EQ(after.size(), 253u);
   EXPECT_EQ(after.substr(0, 4), "*   ");
   EXPECT_EQ(after.substr(4, 7), "C:\\DOS\\");
@@ -150,7 +150,7 @@ TEST(HelpBoxes, EachFieldShowsItsOwnText) {
       {10, "This value allows JEX to find it's executable programs.  This  "},
   };
   SetupDir dir;
-  dir.WriteSettings({SetupRecord::Defaults()});
+  dir.WriteSettingsRecords({SetupRecord::Defaults()});
   for (const auto& c : cases) {
     const tools::PlayResult play = dir.Play(std::to_string(c.field) + "{Enter}");
     const std::string line = c.first_line;

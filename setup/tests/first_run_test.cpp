@@ -31,14 +31,14 @@ class FirstRun : public ::testing::TestWithParam<FirstRunCase> {};
 
 TEST_P(FirstRun, WritesDefaults) {
   SetupDir dir;
-  if (GetParam().before) dir.Write("JEXS.DAT", *GetParam().before);
+  if (GetParam().before) dir.dir.Write("JEXS.DAT", *GetParam().before);
   const tools::PlayResult play = dir.Play(kNewRecordThenLeave);
 
-  const std::optional<std::string> after = dir.Read("JEXS.DAT");
+  const std::optional<std::string> after = dir.dir.ReadIfAny("JEXS.DAT");
   ASSERT_TRUE(after);
   EXPECT_EQ(after->substr(0, 253), DefaultRecordBytes());
   EXPECT_EQ(after->substr(253), GetParam().kept_after);
-  EXPECT_EQ(HandOver(play), kDefaultMenu);
+  EXPECT_EQ(LastStart(play.events), kDefaultMenu);
   EXPECT_EQ(play.status, 0);
 }
 
@@ -68,7 +68,7 @@ TEST(FirstRunScreen, OffersTheNewRecordWithTheFirstDefault) {
   EXPECT_EQ(s.row(), 7);
   EXPECT_EQ(s.col(), 26);
   // Nothing is written before the record is saved.
-  EXPECT_EQ(dir.Read("JEXS.DAT"), std::string());
+  EXPECT_EQ(dir.dir.ReadIfAny("JEXS.DAT"), std::string());
 }
 
 TEST(FirstRunScreen, CommandLineFollowsTheLastField) {
@@ -81,7 +81,7 @@ TEST(FirstRunScreen, CommandLineFollowsTheLastField) {
   EXPECT_EQ(ShownValue(s, 1), "C:\\DOS\\" + Blanks(18));
   EXPECT_EQ(ShownValue(s, 5), "DAT");
   EXPECT_EQ(ShownValue(s, 6), "Q&Z");
-  EXPECT_EQ(dir.Read("printer.dat"), Blanks(216));
+  EXPECT_EQ(dir.dir.ReadIfAny("printer.dat"), Blanks(216));
 }
 
 TEST(ExistingRecord, IsShownAndLeftAsItWas) {
@@ -89,8 +89,8 @@ TEST(ExistingRecord, IsShownAndLeftAsItWas) {
   SetupRecord record = SetupRecord::Defaults();
   record.author = "Pat Smith";
   record.program_dir = "C:\\JEX\\";
-  const std::string before = Bytes(record) + MenuRecord(2);
-  dir.Write("JEXS.DAT", before);
+  const std::string before = RecordText(record) + MenuRecord(2);
+  dir.dir.Write("JEXS.DAT", before);
 
   const tools::PlayResult shown = dir.Play("");
   EXPECT_EQ(ShownValue(shown.screen, 4), "Pat Smith" + Blanks(16));
@@ -98,8 +98,8 @@ TEST(ExistingRecord, IsShownAndLeftAsItWas) {
   EXPECT_EQ(RowText(shown.screen, 24, 21, 62), " FIELD #, <A> for all or <Enter> to exit. ");
 
   const tools::PlayResult left = dir.Play("{Enter}");
-  EXPECT_EQ(HandOver(left), "start C:\\JEX\\JEXM");
-  EXPECT_EQ(dir.Read("JEXS.DAT"), before);
+  EXPECT_EQ(LastStart(left.events), "start C:\\JEX\\JEXM");
+  EXPECT_EQ(dir.dir.ReadIfAny("JEXS.DAT"), before);
 }
 
 // Record 1 with a damaged key was taken for no record: a blank new one was offered and its
@@ -110,20 +110,20 @@ TEST(ExistingRecord, ADamagedKeyKeepsTheFields) {
   SetupRecord record = SetupRecord::Defaults();
   record.author = "Pat Smith";
   record.program_dir = "C:\\JEX\\";
-  std::string damaged = Bytes(record);
+  std::string damaged = RecordText(record);
   damaged.replace(0, 4, "JUNK");
-  dir.Write("JEXS.DAT", damaged + MenuRecord(5));
+  dir.dir.Write("JEXS.DAT", damaged + MenuRecord(5));
 
   const tools::PlayResult shown = dir.Play("");
   EXPECT_EQ(ShownValue(shown.screen, 4), "Pat Smith" + Blanks(16));
   EXPECT_EQ(ShownValue(shown.screen, 10), "C:\\JEX\\" + Blanks(43));
   dir.Play("{Enter}");
-  EXPECT_EQ(dir.Read("JEXS.DAT"), damaged + MenuRecord(5));
+  EXPECT_EQ(dir.dir.ReadIfAny("JEXS.DAT"), damaged + MenuRecord(5));
 
   const tools::PlayResult saved = dir.Play("3{Enter}MENU{Enter}{Enter}");
   record.exit_program = "MENU";
-  EXPECT_EQ(dir.Read("JEXS.DAT"), Bytes(record) + MenuRecord(5));
-  EXPECT_EQ(HandOver(saved), "start C:\\JEX\\JEXM");
+  EXPECT_EQ(dir.dir.ReadIfAny("JEXS.DAT"), RecordText(record) + MenuRecord(5));
+  EXPECT_EQ(LastStart(saved.events), "start C:\\JEX\\JEXM");
 }
 
 struct RestoreCase {
@@ -138,15 +138,15 @@ TEST_P(DeletedRecord, Restored) {
   SetupDir dir;
   SetupRecord record = SetupRecord::Defaults();
   record.deleted = "D";
-  dir.WriteSettings({record});
+  dir.WriteSettingsRecords({record});
 
   const tools::PlayResult play = dir.Play(std::string(GetParam().answer) + "{Enter}");
   SetupRecord expected = record;
   if (GetParam().restored) expected.deleted = " ";
-  EXPECT_EQ(dir.Read("JEXS.DAT"), Bytes(expected));
-  EXPECT_EQ(HandOver(play), kDefaultMenu);
+  EXPECT_EQ(dir.dir.ReadIfAny("JEXS.DAT"), RecordText(expected));
+  EXPECT_EQ(LastStart(play.events), kDefaultMenu);
   // The question is asked once, with system setup's silent tone.
-  EXPECT_EQ(Tones(play), std::vector<std::string>{"tone 37 0"});
+  EXPECT_EQ(Tones(play.events), std::vector<std::string>{"tone 37 0"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DeletedRecord,
@@ -159,7 +159,7 @@ TEST(DeletedRecordScreen, AsksTheRestoreQuestion) {
   SetupDir dir;
   SetupRecord record = SetupRecord::Defaults();
   record.deleted = "D";
-  dir.WriteSettings({record});
+  dir.WriteSettingsRecords({record});
   const tools::PlayResult play = dir.Play("");
   EXPECT_NE(RowText(play.screen, 25).find("This record has been deleted - Do you wish to restore y/N "),
             std::string::npos);

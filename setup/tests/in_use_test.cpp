@@ -13,17 +13,17 @@ TEST(InUse, AnotherProgramsSettingsAreLeftAlone) {
   for (const char* held : {"JEXS.DAT", "printer.dat"}) {
     SCOPED_TRACE(held);
     SetupDir dir;
-    dir.WriteSettings({SetupRecord::Defaults()});
-    dir.Write("printer.dat", "");
-    dos::FileSystem fs(dir.path());
+    dir.WriteSettingsRecords({SetupRecord::Defaults()});
+    dir.dir.Write("printer.dat", "");
+    dos::FileSystem fs(dir.dir.path());
     dos::FileLocks other(fs);
     ASSERT_TRUE(other.lock(held));
     tools::PlayResult play = dir.Play("");
     EXPECT_NE(RowText(play.screen, 25).find(std::string(held) + " is in use by another program - Press any key"),
               std::string::npos);
     play = dir.Play("{Enter}{Esc}1{Enter}");
-    EXPECT_EQ(HandOver(play), kDefaultMenu);
-    EXPECT_EQ(dir.Read("JEXS.DAT"), Bytes(SetupRecord::Defaults()));
+    EXPECT_EQ(LastStart(play.events), kDefaultMenu);
+    EXPECT_EQ(dir.dir.ReadIfAny("JEXS.DAT"), RecordText(SetupRecord::Defaults()));
   }
 }
 

@@ -29,10 +29,10 @@ class TypedCodes : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(TypedCodes, Convert) {
   SetupDir dir;
-  dir.WriteSettings({SetupRecord::Defaults()});
+  dir.WriteSettingsRecords({SetupRecord::Defaults()});
   const tools::PlayResult play = dir.Play(TypeCodes(GetParam().typed, "\\018"));
-  EXPECT_EQ(dir.Read("printer.dat"), PrinterRecord(GetParam().raw, "\x12", GetParam().typed, "\\018"));
-  EXPECT_EQ(HandOver(play), kDefaultMenu);
+  EXPECT_EQ(dir.dir.ReadIfAny("printer.dat"), PrinterRecord(GetParam().raw, "\x12", GetParam().typed, "\\018"));
+  EXPECT_EQ(LastStart(play.events), kDefaultMenu);
 }
 
 using namespace std::string_literals;
@@ -68,16 +68,16 @@ TEST(PrinterFile, AcceptingOneFieldWritesBothFromTheRecord) {
   SetupDir dir;
   SetupRecord record = SetupRecord::Defaults();
   record.printer_off = "\\018";
-  dir.WriteSettings({record});
+  dir.WriteSettingsRecords({record});
   dir.Play("7{Enter}\\027\\015{Enter}{Enter}");
-  EXPECT_EQ(dir.Read("printer.dat"), PrinterRecord("\x1b\x0f", "\x12", "\\027\\015", "\\018"));
+  EXPECT_EQ(dir.dir.ReadIfAny("printer.dat"), PrinterRecord("\x1b\x0f", "\x12", "\\027\\015", "\\018"));
 }
 
 TEST(PrinterFile, OnlyPrinterFieldsWriteIt) {
   SetupDir dir;
-  dir.WriteSettings({SetupRecord::Defaults()});
+  dir.WriteSettingsRecords({SetupRecord::Defaults()});
   dir.Play("3{Enter}menu{Enter}{Enter}");
-  EXPECT_EQ(dir.Read("printer.dat"), std::string());
+  EXPECT_EQ(dir.dir.ReadIfAny("printer.dat"), std::string());
 }
 
 struct RangeCase {
@@ -89,19 +89,19 @@ class OutOfRange : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(OutOfRange, Refused) {
   SetupDir dir;
-  dir.WriteSettings({SetupRecord::Defaults()});
+  dir.WriteSettingsRecords({SetupRecord::Defaults()});
   const std::string keys = "7{Enter}{Esc}" + GetParam().typed + "{Enter}";
   const tools::PlayResult refused = dir.Play(keys);
   EXPECT_NE(RowText(refused.screen, 25).find("A printer code must be \\000 to \\255 - Press any key"),
             std::string::npos);
-  EXPECT_EQ(Tones(refused), std::vector<std::string>{"tone 37 1"});
-  EXPECT_EQ(dir.Read("printer.dat"), std::string());
-  EXPECT_EQ(dir.Read("JEXS.DAT"), Bytes(SetupRecord::Defaults()));
+  EXPECT_EQ(Tones(refused.events), std::vector<std::string>{"tone 37 1"});
+  EXPECT_EQ(dir.dir.ReadIfAny("printer.dat"), std::string());
+  EXPECT_EQ(dir.dir.ReadIfAny("JEXS.DAT"), RecordText(SetupRecord::Defaults()));
 
   // The field is edited again; a good value is then taken.
   const tools::PlayResult again = dir.Play(keys + "x{Esc}\\018{Enter}{Enter}");
-  EXPECT_EQ(dir.Read("printer.dat"), PrinterRecord("\x12", "", "\\018", ""));
-  EXPECT_EQ(HandOver(again), kDefaultMenu);
+  EXPECT_EQ(dir.dir.ReadIfAny("printer.dat"), PrinterRecord("\x12", "", "\\018", ""));
+  EXPECT_EQ(LastStart(again.events), kDefaultMenu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, OutOfRange,
@@ -114,9 +114,9 @@ TEST(PrinterFile, DamagedOtherFieldLeavesItsBadGroupOut) {
   SetupDir dir;
   SetupRecord record = SetupRecord::Defaults();
   record.printer_off = "a\\999b";  // not typed through the editor
-  dir.WriteSettings({record});
+  dir.WriteSettingsRecords({record});
   dir.Play("7{Enter}\\027{Enter}{Enter}");
-  EXPECT_EQ(dir.Read("printer.dat"), PrinterRecord("\x1b", "ab", "\\027", "a\\999b"));
+  EXPECT_EQ(dir.dir.ReadIfAny("printer.dat"), PrinterRecord("\x1b", "ab", "\\027", "a\\999b"));
 }
 
 }  // namespace

@@ -19,15 +19,15 @@ class Unopenable : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Unopenable, EndsInTheTrap) {
   SetupDir dir;
-  std::filesystem::create_directory(dir.path() / GetParam());
+  std::filesystem::create_directory(dir.dir.path() / GetParam());
   const tools::PlayResult shown = dir.Play("");
   EXPECT_EQ(RowText(shown.screen, 1, 1, 17), "Unexpected error ");
   EXPECT_EQ(basic::RTrim(RowText(shown.screen, 2)),
             "Please note this error number and consult your QuickBASIC Manual!");
-  EXPECT_EQ(HandOver(shown), "");
+  EXPECT_EQ(LastStart(shown.events), "");
 
   const tools::PlayResult left = dir.Play("{Enter}");
-  EXPECT_EQ(HandOver(left), kDefaultMenu);
+  EXPECT_EQ(LastStart(left.events), kDefaultMenu);
   EXPECT_EQ(left.status, 0);
 }
 
@@ -36,18 +36,18 @@ INSTANTIATE_TEST_SUITE_P(Files, Unopenable, ::testing::Values("JEXS.DAT", "print
 
 TEST(ProgramDirectory, UpperCasedPathStillNamesIt) {
   SetupDir dir;
-  dir.WriteSettings({SetupRecord::Defaults()});
-  const std::filesystem::path programs = dir.path() / "Jex Progs";
+  dir.WriteSettingsRecords({SetupRecord::Defaults()});
+  const std::filesystem::path programs = dir.dir.path() / "Jex Progs";
   std::filesystem::create_directory(programs);
   std::ofstream(programs / "JexM") << "";
 
   // Field 10 typed as a relative and as an absolute host path, in lower case.
-  for (const std::string& typed : {std::string("jex progs"), basic::LCase((dir.path() / "jex progs").string())}) {
+  for (const std::string& typed : {std::string("jex progs"), basic::LCase((dir.dir.path() / "jex progs").string())}) {
     if (typed.size() >= 50) continue;  // an unusually long temporary directory
     const tools::PlayResult play = dir.Play("10{Enter}{Esc}" + typed + "{Enter}{Enter}");
-    const std::string start = HandOver(play);
+    const std::string start = LastStart(play.events);
     ASSERT_EQ(start, "start " + basic::UCase(typed) + "\\JEXM");
-    dos::FileSystem fs(dir.path());
+    dos::FileSystem fs(dir.dir.path());
     EXPECT_EQ(fs.resolve(start.substr(6)), programs / "JexM") << typed;
   }
 }
@@ -58,11 +58,11 @@ class OddKeys : public ::testing::TestWithParam<const char*> {};
 TEST_P(OddKeys, EndWell) {
   for (bool existing : {false, true}) {
     SetupDir dir;
-    if (existing) dir.WriteSettings({SetupRecord::Defaults()});
+    if (existing) dir.WriteSettingsRecords({SetupRecord::Defaults()});
     const tools::PlayResult play = dir.Play(GetParam());
     EXPECT_EQ(play.status, 0) << GetParam();
     EXPECT_EQ(play.run.error, 0) << GetParam();
-    const std::optional<std::string> settings = dir.Read("JEXS.DAT");
+    const std::optional<std::string> settings = dir.dir.ReadIfAny("JEXS.DAT");
     if (settings && !settings->empty()) {
       EXPECT_EQ(settings->size() % 253, 0u) << GetParam();
     }
@@ -98,7 +98,7 @@ TEST(OddKeys, RandomStreams) {
   jex_test::RandomKeys random(20240601, keys);
   for (int round = 0; round < 40; ++round) {
     SetupDir dir;
-    dir.Write("JEXS.DAT", files[static_cast<size_t>(round) % files.size()]);
+    dir.dir.Write("JEXS.DAT", files[static_cast<size_t>(round) % files.size()]);
     const std::string script = random.Script(300);
     const tools::PlayResult play = dir.Play(script);
     EXPECT_EQ(play.status, 0) << script;

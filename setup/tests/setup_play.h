@@ -1,60 +1,47 @@
-// Plays system setup through the headless player in a fresh working directory and reads
-// back what it left: the screen, the events, "JEXS.DAT" and "printer.dat".
+// Plays system setup through the headless player in a suite directory (testing/) and
+// reads its screen: the help box, the command line and the fields' value areas.
 #pragma once
 
-#include <filesystem>
-#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "common/records/setup_record.h"
 #include "dos/screen.h"
+#include "testing/events.h"
+#include "testing/record_text.h"
 #include "testing/screen_text.h"
-#include "testing/temp_dir.h"
+#include "testing/suite_play.h"
 #include "tools/player.h"
 
 namespace jex::setup::testing {
 
+// The program directory the plays name (it need not exist: the hand-over ends the play).
 inline constexpr const char* kProgramDir = "/opt/jexforge";
 // The main menu as the program starts it when the settings name no program directory.
 inline constexpr const char* kDefaultMenu = "start /opt/jexforge/JEXM";
 
-class SetupDir {
+class SetupDir : public jex_test::SuiteDir {
  public:
-  // Writes a file of the working directory.
-  void Write(const std::string& name, const std::string& bytes) const;
-  // A file's bytes; no value when it does not exist.
-  std::optional<std::string> Read(const std::string& name) const;
-  // "JEXS.DAT" holding these records.
-  void WriteSettings(const std::vector<SetupRecord>& records) const;
+  SetupDir() { name_program_dir(kProgramDir); }
 
   // Plays JEXS with the key script; the chain stops at the hand-over to the main menu.
-  tools::PlayResult Play(const std::string& keys) const;
-
-  const std::filesystem::path& path() const { return dir_.path(); }
-
- private:
-  jex_test::TempDir dir_;
+  tools::PlayResult Play(std::string_view keys) const;
 };
 
-// A record's bytes as text.
-std::string Bytes(const SetupRecord& record);
+using jex_test::LastStart;
+using jex_test::RecordText;
+using jex_test::RowText;
+using jex_test::Tones;
+
 // The main menu's record 2 holding `option`, as text.
-std::string MenuRecord(float option);
+inline std::string MenuRecord(float option) { return RecordText(LastMenuOption{option}); }
 // `text` n times over.
 std::string Repeat(const std::string& text, int n);
-using jex_test::RowText;
 // The title of the help box on the screen ("JEX Help - 07").
 std::string HelpTitle(const dos::Screen& s);
 // The command line stands on row 24 with its help box.
 bool AtCommandLine(const dos::Screen& s);
 // Field n's value area on the screen (row 6 + n from column 26, as wide as the field).
 std::string ShownValue(const dos::Screen& s, int n);
-// The last "start ..." event, or "" when the program handed over to nothing.
-std::string HandOver(const tools::PlayResult& play);
-// The tone events ("tone 37 0").
-std::vector<std::string> Tones(const tools::PlayResult& play);
-// True when some event is exactly `event`.
-bool HasEvent(const tools::PlayResult& play, const std::string& event);
 
 }  // namespace jex::setup::testing

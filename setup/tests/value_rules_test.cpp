@@ -20,7 +20,7 @@ std::string EditKeys(int n, const std::string& typed) {
 // The record's field n after the run.
 std::string StoredField(const SetupDir& dir, int n) {
   const SetupRecord record = SetupRecord::FromBytes(
-      std::span(reinterpret_cast<const uint8_t*>(dir.Read("JEXS.DAT")->data()), kSettingsRecordLength));
+      std::span(reinterpret_cast<const uint8_t*>(dir.dir.ReadIfAny("JEXS.DAT")->data()), kSettingsRecordLength));
   return record.*SetupFieldAt(n).value;
 }
 
@@ -35,10 +35,10 @@ class AcceptedValue : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(AcceptedValue, Stored) {
   SetupDir dir;
-  dir.WriteSettings({SetupRecord::Defaults()});
+  dir.WriteSettingsRecords({SetupRecord::Defaults()});
   const tools::PlayResult play = dir.Play(EditKeys(GetParam().field, GetParam().typed));
   EXPECT_EQ(basic::RTrim(StoredField(dir, GetParam().field)), GetParam().stored);
-  EXPECT_EQ(HandOver(play).rfind("start ", 0), 0u);
+  EXPECT_EQ(LastStart(play.events).rfind("start ", 0), 0u);
 }
 
 const std::string k24 = "c:\\" + std::string(21, 'a');
@@ -74,7 +74,7 @@ class DirectoryWithoutRoom : public ::testing::TestWithParam<TooLongCase> {};
 
 TEST_P(DirectoryWithoutRoom, Refused) {
   SetupDir dir;
-  dir.WriteSettings({SetupRecord::Defaults()});
+  dir.WriteSettingsRecords({SetupRecord::Defaults()});
   const std::string typed = std::to_string(GetParam().field) + "{Enter}{Esc}" + GetParam().typed + "{Enter}";
 
   // The refusal sounds the error tone and waits on row 25.
@@ -82,8 +82,8 @@ TEST_P(DirectoryWithoutRoom, Refused) {
   EXPECT_NE(RowText(refused.screen, 25).find("No room for the \\ after this path - Press any key"),
             std::string::npos);
   // The editor's own tone for the character typed into the last column comes first.
-  EXPECT_EQ(Tones(refused), std::vector<std::string>(2, "tone 37 1"));
-  EXPECT_EQ(dir.Read("JEXS.DAT"), Bytes(SetupRecord::Defaults()));
+  EXPECT_EQ(Tones(refused.events), std::vector<std::string>(2, "tone 37 1"));
+  EXPECT_EQ(dir.dir.ReadIfAny("JEXS.DAT"), RecordText(SetupRecord::Defaults()));
 
   // After a key the same field is edited again, with the text as typed.
   const tools::PlayResult again = dir.Play(typed + "x");
@@ -118,10 +118,10 @@ TEST_P(FieldPlace, MarkLandsAtTheFieldsOffset) {
   SetupDir dir;
   SetupRecord blank;
   blank.key = "*   ";
-  dir.WriteSettings({blank});
+  dir.WriteSettingsRecords({blank});
   dir.Play(EditKeys(GetParam().field, "K"));
-  const std::string after = dir.Read("JEXS.DAT")->substr(0, kSettingsRecordLength);
-  std::string expected = Bytes(blank);
+  const std::string after = dir.dir.ReadIfAny("JEXS.DAT")->substr(0, kSettingsRecordLength);
+  std::string expected = RecordText(blank);
   const SetupField& field = SetupFieldAt(GetParam().field);
   const std::string mark = field.rule == FieldRule::Directory ? "K\\" : "K";
   expected.replace(GetParam().offset, mark.size(), mark);
