@@ -1,13 +1,10 @@
 // A data base for the report and inquiry generators' tests: the settings, the phone-book
 // form (phone, name, street, city, birthday, sex, spouse and an amount), its definitions,
 // a data file of phone records, and runs of the generator and of the generated program
-// through the headless player.
+// through the headless player, in a suite directory (testing/).
 #pragma once
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,7 +12,10 @@
 #include "common/definitions/definition_record.h"
 #include "common/records/form_records.h"
 #include "common/records/setup_record.h"
-#include "testing/temp_dir.h"
+#include "testing/lines.h"
+#include "testing/record_text.h"
+#include "testing/suite_dir.h"
+#include "testing/suite_play.h"
 #include "tools/player.h"
 
 namespace jex::gen::listing_test {
@@ -82,19 +82,9 @@ inline definitions::ReportDefinitionRecord Report(std::string key, std::string p
   return r;
 }
 
-inline std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    out.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
-}
+using jex_test::SplitLines;
 
-class ListingBase {
+class ListingBase : public jex_test::SuiteDir {
  public:
   ListingBase() {
     settings = SetupRecord::Defaults();
@@ -109,26 +99,10 @@ class ListingBase {
 
   void WriteFiles() {
     settings.program_dir = std::string(JEX_PROGRAM_DIR) + "/";
-    const SettingsBytes s = settings.ToBytes();
-    dir.Write("JEXS.DAT", std::string(s.begin(), s.end()));
-    std::string form;
-    auto add = [&form](const FormRecordBytes& b) { form.append(b.begin(), b.end()); };
-    add(header.ToBytes());
-    add(FormStampRecord::ForNewHeader(header, "14:05:09", "07-03-1995").bytes);
-    for (const FieldDefinitionRecord& f : fields) add(f.ToBytes());
-    dir.Write("PHONE.USE", form);
-    std::string defs;
-    for (const auto& r : reports) {
-      const auto b = r.ToBytes();
-      defs.append(b.begin(), b.end());
-    }
-    if (!reports.empty()) dir.Write("PHONE.US1", defs);
-    defs.clear();
-    for (const auto& r : inquiries) {
-      const auto b = r.ToBytes();
-      defs.append(b.begin(), b.end());
-    }
-    if (!inquiries.empty()) dir.Write("PHONE.US2", defs);
+    WriteSettingsRecord(settings);
+    WriteForm(header, fields);
+    if (!reports.empty()) dir.Write("PHONE.US1", jex_test::RecordsText(reports));
+    if (!inquiries.empty()) dir.Write("PHONE.US2", jex_test::RecordsText(inquiries));
     std::string data;
     for (const Person& p : people) data += RecordBytes(p);
     dir.Write("PHONE.DAT", data);
@@ -138,29 +112,19 @@ class ListingBase {
   tools::PlayResult Play(const std::string& program, const std::string& keys, const std::string& command = "",
                          int max_programs = 0) {
     tools::PlayOptions options;
-    options.dir = dir.path();
     options.program = program;
     if (!command.empty()) options.command = command;
     options.keys = keys;
     options.mailbox = "PHONE";
     // The generator alone: its hand-over to the editor ends the play, so its last screen stays.
     options.max_programs = max_programs > 0 ? max_programs : command.empty() ? 1 : 8;
-    return tools::Play(options);
+    return jex_test::Play(*this, options);
   }
 
-  std::string Read(const std::string& name) const {
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-      if (basic::UCase(entry.path().filename().string()) == basic::UCase(name))
-        return dir.Read(entry.path().filename().string());
-    return "";
-  }
-  bool Exists(const std::string& name) const {
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-      if (basic::UCase(entry.path().filename().string()) == basic::UCase(name)) return true;
-    return false;
-  }
+  // A file of the working directory found as DOS finds it, without regard to case.
+  std::string Read(const std::string& name) const { return dir.ReadAnyCase(name); }
+  bool Exists(const std::string& name) const { return dir.ExistsAnyCase(name); }
 
-  jex_test::TempDir dir;
   SetupRecord settings;
   FormHeaderRecord header;
   std::vector<FieldDefinitionRecord> fields;
