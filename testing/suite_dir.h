@@ -1,8 +1,8 @@
 // The suite-directory fixture: a temporary working directory with the settings file, the
 // form and the mailbox a test puts there; runs a suite program headlessly with a key
 // script, following hand-overs between the programs the test adds and stopping at any
-// other program, so a test sees the trace ("start PATH" events), the screen rows, the
-// tones and the files.
+// other program, or runs one command through the command interpreter the test installs,
+// so a test sees the trace ("start PATH" events), the screen rows, the tones and the files.
 #pragma once
 
 #include <algorithm>
@@ -80,13 +80,7 @@ class SuiteDir {
   // Runs `first` with the mailbox holding `mailbox` and the keys, at the given clock.
   dos::RunResult Run(dos::ProgramFn first, std::string_view keys, std::string_view mailbox = "",
                      std::string_view clock = kStandardClock) {
-    dos::HeadlessConfig config;
-    config.cwd = dir.path();
-    config.program_dir = program_dir();
-    config.keys = std::string(keys);
-    config.clock = std::string(clock);
-    if (shell) config.shell = shell;
-    machine = std::make_unique<dos::HeadlessMachine>(config);
+    Start(keys, clock);
     jex::WriteActiveName(*machine, mailbox);
     auto resolve = [this](dos::Machine&, const std::string& path) -> dos::ProgramFn {
       std::string upper = basic::UCase(path);
@@ -96,6 +90,15 @@ class SuiteDir {
       return [](dos::Machine&) { throw dos::ProgramEnd{}; };
     };
     return dos::RunChain(*machine, std::move(first), resolve, 20);
+  }
+
+  // Runs one command through `shell` (the command interpreter the test installs) with the
+  // keys, as a program's SHELL does, the printer failing its next `printer_failures`
+  // writes; a hand-over is not followed.
+  dos::RunResult RunCommand(const std::string& command, std::string_view keys, int printer_failures = 0) {
+    Start(keys, kStandardClock);
+    machine->set_printer_failures(printer_failures);
+    return dos::RunOne(*machine, [command](dos::Machine& m) { m.launcher.shell(m, command); });
   }
 
   const std::vector<std::string>& events() const { return machine->events(); }
@@ -118,6 +121,17 @@ class SuiteDir {
   std::function<int(dos::Machine&, const std::string&)> shell;  // SHELL's command interpreter, when a test needs one
 
  private:
+  // A fresh machine in the directory with the keys and the clock.
+  void Start(std::string_view keys, std::string_view clock) {
+    dos::HeadlessConfig config;
+    config.cwd = dir.path();
+    config.program_dir = program_dir();
+    config.keys = std::string(keys);
+    config.clock = std::string(clock);
+    if (shell) config.shell = shell;
+    machine = std::make_unique<dos::HeadlessMachine>(config);
+  }
+
   std::filesystem::path program_dir_;  // empty: the working directory
   std::map<char, dos::ProgramFn> programs_;
 };
