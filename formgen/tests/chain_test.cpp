@@ -45,7 +45,7 @@ TEST(Chain, MakeRunAndBackToTheFieldEditor) {
     EXPECT_FALSE(files.Source().empty()) << c.mode;
     EXPECT_TRUE(result.run.keys_exhausted) << c.mode;
     EXPECT_EQ(result.status, 0) << c.mode;
-    EXPECT_EQ(files.ReadAnyCase("PHONE.DAT").substr(0, 33), "Smith                    555-1234") << c.mode;
+    EXPECT_EQ(files.dir.ReadAnyCase("PHONE.DAT").substr(0, 33), "Smith                    555-1234") << c.mode;
     EXPECT_NE(result.screen_text.find("Data Base Field Definitions"), std::string::npos) << c.mode;
     EXPECT_EQ(files.dir.Exists("PHONE.EXE"), c.mode == "compile") << c.mode;
   }

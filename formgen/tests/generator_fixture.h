@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +19,7 @@
 #include "dos/runner.h"
 #include "formgen/kept_fields.h"
 #include "formgen/program.h"
+#include "testing/lines.h"
 #include "testing/phone_form.h"
 #include "testing/standard.h"
 #include "testing/suite_dir.h"
@@ -50,18 +50,7 @@ inline std::string MarkerSkeleton(int chunks = 42) {
 
 inline std::string RealSkeleton() { return jex_test::SourceSkeleton("maint.skl"); }
 
-// Text lines of a file with CR LF line ends.
-inline std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    out.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
-}
+using jex_test::SplitLines;
 
 class GeneratorRun : public jex_test::SuiteDir {
  public:
@@ -87,14 +76,6 @@ class GeneratorRun : public jex_test::SuiteDir {
       std::ofstream(program_dir() / "maint.skl", std::ios::binary) << skeleton;
     }
     if (!include.empty()) dir.Write("PHONE.INC", include);
-  }
-
-  // A file of the working directory found as DOS finds it, without regard to case.
-  std::string ReadAnyCase(const std::string& name) const {
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-      if (basic::UCase(entry.path().filename().string()) == basic::UCase(name))
-        return dir.Read(entry.path().filename().string());
-    return "";
   }
 
   // The source the run wrote. The marker skeleton is no program, so the check rejects

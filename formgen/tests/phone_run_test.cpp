@@ -36,19 +36,14 @@ class PhoneRun : public ::testing::Test {
     generator->skeleton = test_support::RealSkeleton();
     generator->header = test_support::PhoneHeader(resort, "DOS");
     generator->Run();
-    dos::HeadlessConfig config;
-    config.cwd = generator->dir.path();
-    config.keys = keys;
 #ifdef JEX_HAVE_SHELL
-    config.shell = [](dos::Machine& m, const std::string& command) { return RunCommand(m, command); };
+    generator->shell = [](dos::Machine& m, const std::string& command) { return RunCommand(m, command); };
 #endif
-    machine = std::make_unique<dos::HeadlessMachine>(config);
-    return dos::RunOne(*machine, [](dos::Machine& m) { m.launcher.shell(m, "QBASIC /RUN PHONE.Q&Z"); });
+    return generator->RunCommand("QBASIC /RUN PHONE.Q&Z", keys);
   }
-  std::string Row(int row) const { return basic::RTrim(machine->row_text(row)); }
+  std::string Row(int row) const { return generator->Row(row); }
 
   std::unique_ptr<GeneratorRun> generator = std::make_unique<GeneratorRun>();
-  std::unique_ptr<dos::HeadlessMachine> machine;
 };
 
 // Three records added, one changed, one deleted and restored, one deleted, an export and
@@ -83,12 +78,12 @@ TEST_F(PhoneRun, MaintainsTheDataFile) {
     const dos::RunResult result = Play(c.resort, kSession);
     EXPECT_EQ(result.status, 0) << c.resort;
     EXPECT_FALSE(result.keys_exhausted) << c.resort;
-    EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), c.data) << c.resort;
-    EXPECT_EQ(generator->ReadAnyCase("phone.exp"),
+    EXPECT_EQ(generator->dir.ReadAnyCase("PHONE.DAT"), c.data) << c.resort;
+    EXPECT_EQ(generator->dir.ReadAnyCase("phone.exp"),
               "\"Smith                    \",\"555-1234\", 12.34\r\n"
               "\"Jones                    \",\"555-9876\", 300\r\n")
         << c.resort;
-    EXPECT_EQ(generator->ReadAnyCase("LPT1.PRN"), "Name                          Jones                    \r\n"
+    EXPECT_EQ(generator->dir.ReadAnyCase("LPT1.PRN"), "Name                          Jones                    \r\n"
                                                  "Tel                           555-9876\r\n"
                                                  "Amount                         300 \r\n"
                                                  "\r\n")
@@ -108,7 +103,7 @@ TEST_F(PhoneRun, StepsThroughTheRecordsAndFields) {
             "{PgDn}2{Enter}{Esc}5554321{Down}{Esc}9900{Down}{PgDn}");
   EXPECT_EQ(Row(5), "    01-Name                 Smith");
   EXPECT_EQ(Row(25).substr(25), "End of file - Press any key");
-  EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"),
+  EXPECT_EQ(generator->dir.ReadAnyCase("PHONE.DAT"),
             Record("Smith", "555-4321", 99) + Record("Adams", "555-0000", 1));
 }
 
@@ -153,8 +148,8 @@ TEST_F(PhoneRun, ANumberDateIsCheckedByItsDigits) {
     std::memcpy(bytes, &born, 4);
     return out + std::string(bytes, 4) + " ";
   };
-  EXPECT_NE(std::find(machine->events().begin(), machine->events().end(), "tone 37 1"), machine->events().end());
-  EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), record("Smith", "555-1234", 120190) + record("Jones", "555-9876", 0));
+  EXPECT_TRUE(generator->HasEvent("tone 37 1"));
+  EXPECT_EQ(generator->dir.ReadAnyCase("PHONE.DAT"), record("Smith", "555-1234", 120190) + record("Jones", "555-9876", 0));
 }
 
 TEST_F(PhoneRun, RefusesValuesOutsideTheirChecks) {
@@ -163,8 +158,8 @@ TEST_F(PhoneRun, RefusesValuesOutsideTheirChecks) {
 #endif
   // An amount under the range's low bound is refused with the tone and taken again.
   Play('N', "Smith{Enter}5551234{Enter}50{Enter}{Esc}700{Enter}{Enter}");
-  EXPECT_NE(std::find(machine->events().begin(), machine->events().end(), "tone 37 1"), machine->events().end());
-  EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), Record("Smith", "555-1234", 7));
+  EXPECT_TRUE(generator->HasEvent("tone 37 1"));
+  EXPECT_EQ(generator->dir.ReadAnyCase("PHONE.DAT"), Record("Smith", "555-1234", 7));
 }
 
 TEST_F(PhoneRun, ACheckedKeyStillTakesTheKeyPromptsCommands) {
@@ -182,16 +177,16 @@ TEST_F(PhoneRun, ACheckedKeyStillTakesTheKeyPromptsCommands) {
     generator->dir.Write("PHONE.DAT", Record("Jones", "555-9876", 300));
     const dos::RunResult result = Play('N', "N{Enter}P{Enter}{PgDn}{Enter}{Enter}");
     EXPECT_FALSE(result.keys_exhausted);
-    EXPECT_EQ(generator->ReadAnyCase("LPT1.PRN").substr(0, 35), "Name                          Jones");
-    const auto& events = machine->events();
+    EXPECT_EQ(generator->dir.ReadAnyCase("LPT1.PRN").substr(0, 35), "Name                          Jones");
+    const auto& events = generator->events();
     EXPECT_EQ(std::count(events.begin(), events.end(), "tone 37 1"), 1);
-    EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), Record("Jones", "555-9876", 300));
+    EXPECT_EQ(generator->dir.ReadAnyCase("PHONE.DAT"), Record("Jones", "555-9876", 300));
   }
   generator = std::make_unique<GeneratorRun>();
   generator->fields[0].attributes = "RANGE A M";
   Play('N', "Smith{Enter}Adams{Enter}5550000{Enter}100{Enter}{Enter}");
-  EXPECT_NE(std::find(machine->events().begin(), machine->events().end(), "tone 37 1"), machine->events().end());
-  EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), Record("Adams", "555-0000", 1));
+  EXPECT_TRUE(generator->HasEvent("tone 37 1"));
+  EXPECT_EQ(generator->dir.ReadAnyCase("PHONE.DAT"), Record("Adams", "555-0000", 1));
 }
 
 // A number is shown as it is stored, in its display format, once it is taken: here while
@@ -246,19 +241,19 @@ TEST_F(PhoneRun, CommandLettersActAtOnce) {
 #endif
   generator->dir.Write("PHONE.DAT", Record("Jones", "555-9876", 300) + Record("Smith", "555-1234", 12.34));
   Play('N', "Jones{Enter}p");
-  EXPECT_EQ(generator->ReadAnyCase("LPT1.PRN").substr(0, 35), "Name                          Jones");
+  EXPECT_EQ(generator->dir.ReadAnyCase("LPT1.PRN").substr(0, 35), "Name                          Jones");
   EXPECT_EQ(basic::LTrim(Row(25)), "Record printed");
 
   generator = std::make_unique<GeneratorRun>();
   generator->dir.Write("PHONE.DAT", Record("Jones", "555-9876", 300));
   Play('N', "Jones{Enter}d");
   EXPECT_EQ(basic::LTrim(Row(25)), "Record deleted - Press any key");
-  EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), Record("Jones", "555-9876", 300, 'D'));
+  EXPECT_EQ(generator->dir.ReadAnyCase("PHONE.DAT"), Record("Jones", "555-9876", 300, 'D'));
 
   generator = std::make_unique<GeneratorRun>();
   generator->dir.Write("PHONE.DAT", Record("Jones", "555-9876", 300));
   Play('N', "Jones{Enter}x1{Bksp}{Bksp}2");
-  const auto& events = machine->events();
+  const auto& events = generator->events();
   EXPECT_EQ(std::count(events.begin(), events.end(), "tone 37 1"), 2);  // x, and Backspace on nothing
   EXPECT_EQ(Row(24).substr(75, 3), "2");
 }
@@ -275,7 +270,7 @@ TEST_F(PhoneRun, TheReSortStartsFromAnEmptyTemporaryFile) {
   generator->dir.Write("phone.tmp", stale);
   const dos::RunResult result = Play('Y', "{Enter}");
   EXPECT_FALSE(result.keys_exhausted);
-  EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), Record("Jones", "555-9876", 2) + Record("Smith", "555-1234", 1));
+  EXPECT_EQ(generator->dir.ReadAnyCase("PHONE.DAT"), Record("Jones", "555-9876", 2) + Record("Smith", "555-1234", 1));
   EXPECT_FALSE(generator->dir.Exists("phone.tmp"));
 }
 
@@ -305,7 +300,7 @@ TEST_F(PhoneRun, ADataFileThatDoesNotFitIsOnlyRead) {
     generator->dir.Write("PHONE.DAT", data);
     const dos::RunResult result = Play('Y', c.keys);
     EXPECT_EQ(basic::LTrim(Row(25)), c.row25) << c.name;
-    EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), data) << c.name;
+    EXPECT_EQ(generator->dir.ReadAnyCase("PHONE.DAT"), data) << c.name;
     EXPECT_FALSE(generator->dir.Exists("phone.tmp")) << c.name;
   }
 }
@@ -328,13 +323,13 @@ TEST_F(PhoneRun, TheLargestFileOpensAgainAndTakesNoMore) {
   dos::RunResult result = Play('N', "Zed{Enter}");
   EXPECT_EQ(basic::LTrim(Row(25)), "Can not add any more records - Press any key");
   EXPECT_TRUE(result.keys_exhausted);
-  EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), sorted);
+  EXPECT_EQ(generator->dir.ReadAnyCase("PHONE.DAT"), sorted);
 
   generator = std::make_unique<GeneratorRun>();
   generator->dir.Write("PHONE.DAT", reversed);
   result = Play('Y', "{Enter}");
   EXPECT_FALSE(result.keys_exhausted);  // no error message waited for a key
-  EXPECT_EQ(generator->ReadAnyCase("PHONE.DAT"), sorted);
+  EXPECT_EQ(generator->dir.ReadAnyCase("PHONE.DAT"), sorted);
   EXPECT_FALSE(generator->dir.Exists("phone.tmp"));
 }
 
