@@ -23,6 +23,7 @@
 #include "testing/events.h"
 #include "testing/phone_form.h"
 #include "testing/record_text.h"
+#include "testing/screen_text.h"
 #include "testing/standard.h"
 #include "testing/temp_dir.h"
 
@@ -112,7 +113,7 @@ class SuiteDir {
     return static_cast<int>(std::count(events().begin(), events().end(), std::string("tone 37 1")));
   }
   // Row `row` of the screen, trailing blanks removed (CP437 bytes).
-  std::string Row(int row) const { return basic::RTrim(machine->row_text(row)); }
+  std::string Row(int row) const { return TrimmedRow(machine->screen, row); }
   uint8_t Attr(int row, int col) const { return machine->screen.cell(row, col).attr; }
   std::string Mailbox() const { return jex::ReadActiveName(*machine); }
 
