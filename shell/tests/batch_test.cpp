@@ -47,7 +47,7 @@ TEST(BatchScreen, EchoStates) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Shell sh;
-    sh.scratch.write("work/T.BAT", c.batch);
+    sh.scratch.Write("work/T.BAT", c.batch);
     sh.run("T");
     Rows expected;
     for (const auto& r : c.rows) expected.push_back(Expand(r, sh.prompt()));
@@ -60,7 +60,7 @@ TEST(BatchScreen, EchoStates) {
 
 TEST(BatchScreen, EchoOnLeavesABlankLineBeforeEachCommand) {
   Shell sh;
-  sh.scratch.write("work/T.BAT", "echo one\r\necho two\r\n");
+  sh.scratch.Write("work/T.BAT", "echo one\r\necho two\r\n");
   sh.run("T");
   std::string p = sh.prompt();
   EXPECT_EQ(sh.rows(6), (Rows{p + "echo one", "one", "", p + "echo two", "two", ""}));
@@ -69,14 +69,14 @@ TEST(BatchScreen, EchoOnLeavesABlankLineBeforeEachCommand) {
 TEST(BatchScreen, StartsOnAFreshLine) {
   Shell sh;
   sh.m->screen.print("caller text");
-  sh.scratch.write("work/T.BAT", "echo x\r\n");
+  sh.scratch.Write("work/T.BAT", "echo x\r\n");
   sh.run("t.bat");
   EXPECT_EQ(sh.rows(4), (Rows{"caller text", "", sh.prompt() + "echo x", "x"}));
 }
 
 TEST(BatchScreen, PauseWaitsForAKey) {
   Shell sh("x");
-  sh.scratch.write("work/T.BAT", "@echo before\r\n@pause\r\n@echo after\r\n");
+  sh.scratch.Write("work/T.BAT", "@echo before\r\n@pause\r\n@echo after\r\n");
   sh.run("T");
   EXPECT_EQ(sh.rows(3), (Rows{"before", "Press any key to continue . . .", "after"}));
   EXPECT_TRUE(sh.m->keyboard.exhausted());
@@ -84,14 +84,14 @@ TEST(BatchScreen, PauseWaitsForAKey) {
 
 TEST(BatchScreen, PauseWithoutKeysStopsTheRun) {
   Shell sh;
-  sh.scratch.write("work/T.BAT", "@pause\r\n@echo after\r\n");
+  sh.scratch.Write("work/T.BAT", "@pause\r\n@echo after\r\n");
   EXPECT_THROW(sh.run("T"), dos::KeysExhausted);
 }
 
 TEST(BatchChain, NamedBatchReplacesTheRunningOne) {
   Shell sh;
-  sh.scratch.write("work/A.BAT", "@echo off\r\necho in a\r\nb\r\necho not reached\r\n");
-  sh.scratch.write("work/b.bat", "echo in b\r\n");
+  sh.scratch.Write("work/A.BAT", "@echo off\r\necho in a\r\nb\r\necho not reached\r\n");
+  sh.scratch.Write("work/b.bat", "echo in b\r\n");
   sh.run("a");
   // Echo stays off in the batch file that takes over.
   EXPECT_EQ(sh.rows(3), (Rows{"in a", "in b", ""}));
@@ -99,14 +99,14 @@ TEST(BatchChain, NamedBatchReplacesTheRunningOne) {
 
 TEST(BatchChain, BatchFilesThatNameEachOtherWithoutEndStop) {
   Shell sh;
-  sh.scratch.write("work/LOOP.BAT", "@loop\r\n");
+  sh.scratch.Write("work/LOOP.BAT", "@loop\r\n");
   sh.run("loop");
   EXPECT_EQ(sh.row(1), std::string(jex::shell::msg::kBatchChainTooLong));
 }
 
 TEST(BatchChain, RunBatchFileByPath) {
   Shell sh;
-  fs::path file = sh.scratch.write("work/sub/X.BAT", "@echo from x\r\n");
+  fs::path file = sh.scratch.Write("work/sub/X.BAT", "@echo from x\r\n");
   jex::RunBatchFile(*sh.m, file, sh.options);
   EXPECT_EQ(sh.row(1), "from x");
   EXPECT_EQ(jex::RunBatchFile(*sh.m, sh.scratch.work() / "MISSING.BAT", sh.options), 0);
@@ -115,7 +115,7 @@ TEST(BatchChain, RunBatchFileByPath) {
 
 TEST(BatchChain, EchoStateOfTheCallerComesBack) {
   Shell sh("t{Enter}echo{Enter}exit{Enter}");
-  sh.scratch.write("work/T.BAT", "@echo off\r\n");
+  sh.scratch.Write("work/T.BAT", "@echo off\r\n");
   jex::RunInteractive(*sh.m, sh.options);
   std::string p = sh.prompt();
   EXPECT_EQ(sh.rows(6), (Rows{p + "t", "", p + "echo", "ECHO is on", "", p + "exit"}));
@@ -125,14 +125,14 @@ TEST(BatchChain, EchoStateOfTheCallerComesBack) {
 TEST(BatchChain, GeneratedBatchFilesWithoutTheInterpreter) {
   // Interpret mode: each line is shown, the tool is not there, CLS, and EXIT ends it.
   Shell sh;
-  sh.scratch.write("work/PHONE.BAT", "CLS\r\nc:\\dos\\QBASIC /RUN PHONE.Q&Z\r\nCLS\r\nexit\r\n");
+  sh.scratch.Write("work/PHONE.BAT", "CLS\r\nc:\\dos\\QBASIC /RUN PHONE.Q&Z\r\nCLS\r\nexit\r\n");
   sh.m->screen.print("generator screen");
   sh.run("PHONE.BAT");
   EXPECT_EQ(sh.rows(2), (Rows{sh.prompt() + "exit", ""}));
 
   // Compile mode: without the linked PHONE.EXE the run line "phone" finds PHONE.BAT itself,
   // which then runs again and again until the interpreter stops it.
-  sh.scratch.write("work/PHONE.BAT",
+  sh.scratch.Write("work/PHONE.BAT",
                    "@echo off\r\nCLS\r\nC:\\QB45\\BC PHONE.Q&Z /E/X/O/T/C:512;\r\n"
                    "C:\\QB45\\LINK /EX PHONE,PHONE,,C:\\QB45\\BCOM45\r\nphone\r\nexit\r\n");
   sh.run("PHONE.BAT");

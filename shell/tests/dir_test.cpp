@@ -84,12 +84,12 @@ bool IsFreeLine(const std::string& line) {
 // other files, and a subdirectory whose name contains "USE".
 struct DirFixture : ::testing::Test {
   DirFixture() {
-    sh.scratch.write("work/MYUSE/PHONE.USE", std::string(476, 'x'));
-    sh.scratch.touch("work/MYUSE/PHONE.USE", 1994, 3, 7, 9, 5, 30);
-    sh.scratch.write("work/MYUSE/stock.use", std::string(1309, 'y'));
-    sh.scratch.touch("work/MYUSE/stock.use", 2023, 11, 28, 17, 42);
-    sh.scratch.write("work/MYUSE/PHONE.US1", "r");
-    sh.scratch.write("work/MYUSE/notes.txt", "n");
+    sh.scratch.Write("work/MYUSE/PHONE.USE", std::string(476, 'x'));
+    sh.scratch.SetTime("work/MYUSE/PHONE.USE", 1994, 3, 7, 9, 5, 30);
+    sh.scratch.Write("work/MYUSE/stock.use", std::string(1309, 'y'));
+    sh.scratch.SetTime("work/MYUSE/stock.use", 2023, 11, 28, 17, 42);
+    sh.scratch.Write("work/MYUSE/PHONE.US1", "r");
+    sh.scratch.Write("work/MYUSE/notes.txt", "n");
     fs::create_directories(sh.scratch.work() / "MYUSE" / "USEFUL.USE");
     sh.m->fs.chdir("myuse");
   }
@@ -98,7 +98,7 @@ struct DirFixture : ::testing::Test {
 
 TEST_F(DirFixture, ListingReadByColumns) {
   sh.run("dir *.use > jex.dir");
-  std::string text = sh.scratch.read("work/MYUSE/jex.dir");
+  std::string text = sh.scratch.Read("work/MYUSE/jex.dir");
   std::vector<std::string> expected_lines = Heading(*sh.m, sh.m->fs.dos_cwd());
   for (const char* l : {"PHONE.USE           476 03-07-94 09:05", "STOCK.USE          1309 11-28-23 17:42",
                         "        2 file(s)       1785 bytes"})
@@ -121,8 +121,8 @@ TEST_F(DirFixture, NoMatch) {
   sh.run("dir *.zzz > jex.dir");
   std::vector<std::string> expected = Heading(*sh.m, sh.m->fs.dos_cwd());
   expected.push_back("File not found");
-  EXPECT_EQ(Lines(sh.scratch.read("work/MYUSE/jex.dir")), expected);
-  EXPECT_TRUE(ListingEntries(sh.scratch.read("work/MYUSE/jex.dir")).empty());
+  EXPECT_EQ(Lines(sh.scratch.Read("work/MYUSE/jex.dir")), expected);
+  EXPECT_TRUE(ListingEntries(sh.scratch.Read("work/MYUSE/jex.dir")).empty());
 }
 
 TEST_F(DirFixture, ArgumentForms) {
@@ -140,10 +140,10 @@ TEST_F(DirFixture, ArgumentForms) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
-    sh.scratch.write("work/MYUSE/jex.dir", "");
+    sh.scratch.Write("work/MYUSE/jex.dir", "");
     sh.run(c.command + " > jex.dir");
     std::vector<std::string> names;
-    for (const std::string& line : Lines(sh.scratch.read("work/MYUSE/jex.dir")))
+    for (const std::string& line : Lines(sh.scratch.Read("work/MYUSE/jex.dir")))
       if (line.size() == 38 && line[12] == ' ') names.push_back(line.substr(0, line.find(' ')));
     EXPECT_EQ(names, c.files);
   }
@@ -152,7 +152,7 @@ TEST_F(DirFixture, ArgumentForms) {
 TEST_F(DirFixture, DirectoryArgumentListsItsFiles) {
   sh.m->fs.chdir("..");
   sh.run("dir myuse > list.txt");
-  std::vector<std::string> lines = Lines(sh.scratch.read("work/list.txt"));
+  std::vector<std::string> lines = Lines(sh.scratch.Read("work/list.txt"));
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[3], " Directory of " + sh.m->fs.dos_form(sh.scratch.work() / "MYUSE"));
   EXPECT_EQ(lines[lines.size() - 2], "        4 file(s)       1787 bytes");
@@ -169,9 +169,9 @@ TEST_F(DirFixture, ToTheScreen) {
 
 TEST_F(DirFixture, BareNames) {
   sh.run("dir /b *.use > jex.dir");
-  EXPECT_EQ(Lines(sh.scratch.read("work/MYUSE/jex.dir")), (std::vector<std::string>{"PHONE.USE", "STOCK.USE"}));
+  EXPECT_EQ(Lines(sh.scratch.Read("work/MYUSE/jex.dir")), (std::vector<std::string>{"PHONE.USE", "STOCK.USE"}));
   sh.run("DIR *.ZZZ /B > jex.dir");
-  EXPECT_EQ(Lines(sh.scratch.read("work/MYUSE/jex.dir")), (std::vector<std::string>{"File not found"}));
+  EXPECT_EQ(Lines(sh.scratch.Read("work/MYUSE/jex.dir")), (std::vector<std::string>{"File not found"}));
 }
 
 TEST(VerAndVerify, ReportAndSetTheFlag) {

@@ -29,7 +29,7 @@ struct FileCase {
 void Check(const FileCase& c) {
   SCOPED_TRACE(c.name);
   Shell sh;
-  for (const auto& [name, bytes] : c.files) sh.scratch.write("work/" + name, bytes);
+  for (const auto& [name, bytes] : c.files) sh.scratch.Write("work/" + name, bytes);
   sh.run(c.command);
   EXPECT_EQ(WorkFiles(sh.scratch), c.after);
   EXPECT_EQ(sh.row(1), c.row1);
@@ -65,8 +65,8 @@ TEST(FileCommands, DeleteAllAsksFirst) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     Shell sh(c.keys);
-    sh.scratch.write("work/a.txt", "a");
-    sh.scratch.write("work/b.dat", "b");
+    sh.scratch.Write("work/a.txt", "a");
+    sh.scratch.Write("work/b.dat", "b");
     sh.run("del *.*");
     EXPECT_EQ(WorkFiles(sh.scratch).empty(), c.deleted);
     EXPECT_EQ(sh.row(1), std::string(msg::kDeleteAllWarning));
@@ -89,7 +89,7 @@ TEST(FileCommands, Type) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Shell sh;
-    sh.scratch.write("work/PHONE.Q&Z", c.bytes);
+    sh.scratch.Write("work/PHONE.Q&Z", c.bytes);
     sh.run("type phone.q&z");
     EXPECT_EQ(sh.rows(3), c.rows);
   }
@@ -102,9 +102,9 @@ TEST(FileCommands, Type) {
 
 TEST(FileCommands, TypeIntoAFileKeepsTheBytes) {
   Shell sh;
-  sh.scratch.write("work/in.txt", "a\tb\r\nc\n");
+  sh.scratch.Write("work/in.txt", "a\tb\r\nc\n");
   sh.run("type in.txt > out.txt");
-  EXPECT_EQ(sh.scratch.read("work/out.txt"), "a\tb\r\nc\n");
+  EXPECT_EQ(sh.scratch.Read("work/out.txt"), "a\tb\r\nc\n");
 }
 
 TEST(FileCommands, Copy) {
@@ -124,13 +124,13 @@ TEST(FileCommands, Copy) {
 TEST(FileCommands, CopyKeepsBytesAndDate) {
   Shell sh;
   std::string bytes("a\0b\r\n\xff", 6);
-  sh.scratch.write("work/data.bin", bytes);
-  sh.scratch.touch("work/data.bin", 1994, 3, 7, 9, 5);
+  sh.scratch.Write("work/data.bin", bytes);
+  sh.scratch.SetTime("work/data.bin", 1994, 3, 7, 9, 5);
   fs::create_directories(sh.scratch.work() / "Sub");
   sh.run("copy data.bin copy.bin");
   sh.run("copy data.bin sub");
-  EXPECT_EQ(sh.scratch.read("work/copy.bin"), bytes);
-  EXPECT_EQ(sh.scratch.read("work/Sub/data.bin"), bytes);
+  EXPECT_EQ(sh.scratch.Read("work/copy.bin"), bytes);
+  EXPECT_EQ(sh.scratch.Read("work/Sub/data.bin"), bytes);
   EXPECT_EQ(fs::last_write_time(sh.scratch.work() / "copy.bin"), fs::last_write_time(sh.scratch.work() / "data.bin"));
 }
 

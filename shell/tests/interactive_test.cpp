@@ -29,7 +29,7 @@ TEST(Interactive, Screens) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Shell sh(c.keys);
-    sh.scratch.write("work/T.BAT", "@echo in t\r\n@exit\r\n");
+    sh.scratch.Write("work/T.BAT", "@echo in t\r\n@exit\r\n");
     jex::RunInteractive(*sh.m, sh.options);
     Rows expected;
     for (const std::string& r : c.rows) expected.push_back(!r.empty() && r[0] == '$' ? sh.prompt() + r.substr(1) : r);

@@ -20,7 +20,7 @@ namespace msg = jex::shell::msg;
 std::string FoundIn(const Shell& sh, const std::string& name) {
   auto found = jex::shell::FindProgram(sh.m->fs, name, sh.options.path);
   if (!found) return "";
-  return fs::relative(found->path, sh.scratch.root()).generic_string();
+  return fs::relative(found->path, sh.scratch.path()).generic_string();
 }
 
 TEST(ProgramSearch, OrderAndCase) {
@@ -58,8 +58,8 @@ TEST(ProgramSearch, OrderAndCase) {
     for (std::string f : c.files) {
       bool exec = f.back() == '*';
       if (exec) f.pop_back();
-      if (exec) sh.scratch.write_executable(f, "#!/bin/sh\n");
-      else sh.scratch.write(f, "x");
+      if (exec) sh.scratch.WriteExecutable(f, "#!/bin/sh\n");
+      else sh.scratch.Write(f, "x");
     }
     EXPECT_EQ(FoundIn(sh, c.name), c.found);
   }
@@ -67,17 +67,17 @@ TEST(ProgramSearch, OrderAndCase) {
 
 TEST(ProgramSearch, AbsoluteAndDrivePaths) {
   Shell sh;
-  sh.scratch.write("work/sub/PROG.EXE", "x");
+  sh.scratch.Write("work/sub/PROG.EXE", "x");
   std::string dos_sub = sh.m->fs.dos_form(sh.scratch.work() / "sub");
   EXPECT_EQ(FoundIn(sh, dos_sub + "\\prog"), "work/sub/PROG.EXE");
-  sh.scratch.write("work/HERE.EXE", "x");
+  sh.scratch.Write("work/HERE.EXE", "x");
   EXPECT_EQ(FoundIn(sh, "C:here"), "work/HERE.EXE");
 }
 
 TEST(HostPrograms, HeadlessRecordsTheStart) {
   Shell sh;
-  fs::path tool = sh.scratch.write("prog/TOOL.EXE", "x");
-  fs::path plain = sh.scratch.write_executable("bin/plain", "#!/bin/sh\n");
+  fs::path tool = sh.scratch.Write("prog/TOOL.EXE", "x");
+  fs::path plain = sh.scratch.WriteExecutable("bin/plain", "#!/bin/sh\n");
   EXPECT_EQ(sh.run("tool one  two"), 0);
   EXPECT_TRUE(sh.has_event("exec " + tool.string() + " one  two"));
   sh.run("PLAIN");
@@ -90,7 +90,7 @@ TEST(HostPrograms, NotFound) {
   for (const char* command : commands) {
     SCOPED_TRACE(command);
     Shell sh;
-    sh.scratch.write("work/PHONE.Q&Z", "PRINT 1\r\n");
+    sh.scratch.Write("work/PHONE.Q&Z", "PRINT 1\r\n");
     EXPECT_EQ(sh.run(command), 1);
     EXPECT_EQ(sh.row(1), std::string(msg::kBadCommand));
   }
@@ -104,24 +104,24 @@ TEST(HostPrograms, RealStartWithAnArgumentVector) {
   sh.options.start_host = [](dos::Machine&, const jex::shell::HostCommand& c) {
     return jex::shell::StartHostProgram(c);
   };
-  sh.scratch.write_executable("work/a&b;c", kArgsScript);
+  sh.scratch.WriteExecutable("work/a&b;c", kArgsScript);
   // Through a host shell this would run "touch PWNED"; here it is one argument.
   EXPECT_EQ(sh.run("a&b;c x&touch PWNED;y $(touch PWNED2) > out.txt"), 3);
-  EXPECT_EQ(sh.scratch.read("work/out.txt"), "x&touch PWNED;y $(touch PWNED2)\n");
-  EXPECT_FALSE(sh.scratch.exists("work/PWNED"));
-  EXPECT_FALSE(sh.scratch.exists("work/PWNED2"));
-  EXPECT_FALSE(sh.scratch.exists("PWNED"));
+  EXPECT_EQ(sh.scratch.Read("work/out.txt"), "x&touch PWNED;y $(touch PWNED2)\n");
+  EXPECT_FALSE(sh.scratch.Exists("work/PWNED"));
+  EXPECT_FALSE(sh.scratch.Exists("work/PWNED2"));
+  EXPECT_FALSE(sh.scratch.Exists("PWNED"));
 
   // The program runs in the machine's current directory, not the process's.
-  sh.scratch.write_executable("work/sub/pwd.sh", "#!/bin/sh\npwd > here.txt\n");
+  sh.scratch.WriteExecutable("work/sub/pwd.sh", "#!/bin/sh\npwd > here.txt\n");
   sh.m->fs.chdir("sub");
   sh.run("pwd.sh");
-  EXPECT_EQ(sh.scratch.read("work/sub/here.txt"), fs::canonical(sh.scratch.work() / "sub").string() + "\n");
+  EXPECT_EQ(sh.scratch.Read("work/sub/here.txt"), fs::canonical(sh.scratch.work() / "sub").string() + "\n");
 
   // Appended output, and NUL.
   sh.m->fs.chdir("..");
   sh.run("a&b;c more >> out.txt");
-  EXPECT_EQ(sh.scratch.read("work/out.txt"), "x&touch PWNED;y $(touch PWNED2)\nmore\n");
+  EXPECT_EQ(sh.scratch.Read("work/out.txt"), "x&touch PWNED;y $(touch PWNED2)\nmore\n");
   sh.run("a&b;c gone > NUL");
   EXPECT_TRUE(sh.text_rows().empty());
 }
@@ -131,7 +131,7 @@ TEST(HostPrograms, RealStartOfSomethingThatIsNoProgram) {
   sh.options.start_host = [](dos::Machine&, const jex::shell::HostCommand& c) {
     return jex::shell::StartHostProgram(c);
   };
-  sh.scratch.write("work/FAKE.EXE", "MZ not really");
+  sh.scratch.Write("work/FAKE.EXE", "MZ not really");
   EXPECT_EQ(sh.run("fake"), 1);
   EXPECT_EQ(sh.row(1), std::string(msg::kBadCommand));
 }
@@ -139,10 +139,10 @@ TEST(HostPrograms, RealStartOfSomethingThatIsNoProgram) {
 // In-process programs the machine's resolver knows, by the file name of their path.
 struct InProcess : ::testing::Test {
   InProcess() {
-    sh.scratch.write("work/APP.EXE", "x");
-    sh.scratch.write("work/QUIT3.EXE", "x");
-    sh.scratch.write("work/HANDS.EXE", "x");
-    sh.scratch.write("work/SHELLS.EXE", "x");
+    sh.scratch.Write("work/APP.EXE", "x");
+    sh.scratch.Write("work/QUIT3.EXE", "x");
+    sh.scratch.Write("work/HANDS.EXE", "x");
+    sh.scratch.Write("work/SHELLS.EXE", "x");
     sh.m->resolver = [this](dos::Machine&, const std::string& path) -> dos::ProgramFn {
       std::string name = fs::path(path).filename().string();
       if (name == "APP.EXE") return [this](dos::Machine& m) {
@@ -172,16 +172,16 @@ TEST_F(InProcess, CommandLineAndScreen) {
 
 TEST_F(InProcess, ExitStatusIsKept) {
   EXPECT_EQ(sh.run("quit3"), 3);
-  sh.scratch.write("work/T.BAT", "@quit3\r\n@echo after\r\n");
+  sh.scratch.Write("work/T.BAT", "@quit3\r\n@echo after\r\n");
   EXPECT_EQ(sh.run("t"), 3);
-  sh.scratch.write("work/U.BAT", "@quit3\r\n@app\r\n");
+  sh.scratch.Write("work/U.BAT", "@quit3\r\n@app\r\n");
   EXPECT_EQ(sh.run("u"), 0);
-  sh.scratch.write("work/V.BAT", "@quit3\r\n@nosuch\r\n");
+  sh.scratch.Write("work/V.BAT", "@quit3\r\n@nosuch\r\n");
   EXPECT_EQ(sh.run("v"), 1);
 }
 
 TEST_F(InProcess, HandOversAreFollowedAndTheBatchGoesOn) {
-  sh.scratch.write("work/T.BAT", "@hands\r\n@echo back\r\n");
+  sh.scratch.Write("work/T.BAT", "@hands\r\n@echo back\r\n");
   sh.run("t");
   EXPECT_EQ(seen, (std::vector<std::string>{"next [tail]"}));
   EXPECT_TRUE(sh.has_event("start NEXT"));
@@ -189,7 +189,7 @@ TEST_F(InProcess, HandOversAreFollowedAndTheBatchGoesOn) {
 }
 
 TEST_F(InProcess, HandOverToAHostProgram) {
-  fs::path other = sh.scratch.write("prog/OTHER.EXE", "x");
+  fs::path other = sh.scratch.Write("prog/OTHER.EXE", "x");
   sh.m->resolver = [](dos::Machine&, const std::string& path) -> dos::ProgramFn {
     if (fs::path(path).filename() == "HANDS.EXE")
       return [](dos::Machine& m) { m.launcher.hand_over(m, "other", "args"); };
@@ -208,7 +208,7 @@ TEST_F(InProcess, NestedShellRunsOnTheSameScreen) {
 // A program the batch file runs has file numbers of its own: the caller's open file
 // stays open and in place however the program closes its files.
 TEST_F(InProcess, TheCallersOpenFilesSurviveTheProgram) {
-  sh.scratch.write("work/CLOSER.EXE", "x");
+  sh.scratch.Write("work/CLOSER.EXE", "x");
   auto outer = sh.m->resolver;
   sh.m->resolver = [outer](dos::Machine& m, const std::string& path) -> dos::ProgramFn {
     if (fs::path(path).filename() == "CLOSER.EXE") return [](dos::Machine& m) {
@@ -218,15 +218,15 @@ TEST_F(InProcess, TheCallersOpenFilesSurviveTheProgram) {
     return outer(m, path);
   };
   sh.m->files.open("KEPT.DAT", dos::FileMode::Random, 1, 8);
-  sh.scratch.write("work/T.BAT", "@closer\r\n");
+  sh.scratch.Write("work/T.BAT", "@closer\r\n");
   sh.run("t");
   ASSERT_TRUE(sh.m->files.is_open(1));
   EXPECT_EQ(sh.m->files.record_length(1), 8);
 }
 
 TEST_F(InProcess, KeysRunningOutStopTheWholeRun) {
-  sh.scratch.write("work/WAITS.EXE", "x");
-  sh.scratch.write("work/T.BAT", "@waits\r\n@echo not reached\r\n");
+  sh.scratch.Write("work/WAITS.EXE", "x");
+  sh.scratch.Write("work/T.BAT", "@waits\r\n@echo not reached\r\n");
   EXPECT_THROW(sh.run("t"), dos::KeysExhausted);
   EXPECT_EQ(sh.row(1), "");
   // Run under an outer runner, as the player does: the stop is logged once.
@@ -245,8 +245,8 @@ TEST(QuickBasicTools, ReservedNames) {
     SCOPED_TRACE(command);
     Shell sh;
     // A file of the same name in the search path is not what runs.
-    sh.scratch.write("work/QBASIC.EXE", "x");
-    sh.scratch.write("work/BC.EXE", "x");
+    sh.scratch.Write("work/QBASIC.EXE", "x");
+    sh.scratch.Write("work/BC.EXE", "x");
     sh.run(command);
     EXPECT_FALSE(sh.has_event("exec " + (sh.scratch.work() / "QBASIC.EXE").string()));
 #ifndef JEX_HAVE_QBASIC

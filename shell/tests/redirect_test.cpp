@@ -31,7 +31,7 @@ TEST(Redirection, IntoFiles) {
     Shell sh;
     fs::create_directories(sh.scratch.work() / "sub");
     for (const auto& command : c.commands) sh.run(command);
-    EXPECT_EQ(sh.scratch.read("work/" + c.file), c.bytes);
+    EXPECT_EQ(sh.scratch.Read("work/" + c.file), c.bytes);
     EXPECT_TRUE(sh.text_rows().empty());
   }
 }
@@ -52,8 +52,8 @@ TEST(Redirection, NulSwallowsEverything) {
     Shell sh;
     sh.run(command);
     EXPECT_TRUE(sh.text_rows().empty());
-    EXPECT_FALSE(sh.scratch.exists("work/NUL"));
-    EXPECT_FALSE(sh.scratch.exists("work/nul"));
+    EXPECT_FALSE(sh.scratch.Exists("work/NUL"));
+    EXPECT_FALSE(sh.scratch.Exists("work/nul"));
   }
 }
 
@@ -83,13 +83,13 @@ TEST(Redirection, BadCommandGoesToTheScreenAndTheFileIsMade) {
   Shell sh;
   EXPECT_EQ(sh.run("nosuch > out.txt"), 1);
   EXPECT_EQ(sh.row(1), std::string(jex::shell::msg::kBadCommand));
-  EXPECT_EQ(sh.scratch.read("work/out.txt"), "");
+  EXPECT_EQ(sh.scratch.Read("work/out.txt"), "");
 }
 
 TEST(Redirection, PrinterDevice) {
   Shell sh;
   sh.run("echo to the printer > PRN");
-  EXPECT_EQ(sh.scratch.read("work/LPT1.PRN"), "to the printer\r\n");
+  EXPECT_EQ(sh.scratch.Read("work/LPT1.PRN"), "to the printer\r\n");
 }
 
 TEST(ScreenWindow, TheCallersTextWindowComesBack) {

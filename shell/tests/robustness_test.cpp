@@ -50,7 +50,7 @@ TEST(Robustness, OddBatchFiles) {
   for (const std::string& batch : batches) {
     SCOPED_TRACE(std::to_string(batch.size()));
     Shell sh;
-    sh.scratch.write("work/T.BAT", batch);
+    sh.scratch.Write("work/T.BAT", batch);
     EXPECT_NO_THROW(RunToTheEnd(sh, "t"));
   }
 }

@@ -9,42 +9,34 @@
 
 #include "dos/headless.h"
 #include "shell/shell.h"
+#include "testing/events.h"
+#include "testing/screen_text.h"
 #include "testing/temp_dir.h"
 
 namespace shell_test {
 
 namespace fs = std::filesystem;
 
-// The tree lives in a testing/ temporary directory.
-class Scratch {
+// The tree is a testing/ temporary directory (its Write, Read, Exists and SetTime take
+// paths below the root).
+class Scratch : public jex_test::TempDir {
  public:
   Scratch() {
-    fs::create_directories(root() / "work");
-    fs::create_directories(root() / "prog");
-    fs::create_directories(root() / "bin");
+    fs::create_directories(work());
+    fs::create_directories(prog());
+    fs::create_directories(bin());
   }
 
-  const fs::path& root() const { return dir_.path(); }
-  fs::path work() const { return root() / "work"; }
-  fs::path prog() const { return root() / "prog"; }
-  fs::path bin() const { return root() / "bin"; }
+  fs::path work() const { return path() / "work"; }
+  fs::path prog() const { return path() / "prog"; }
+  fs::path bin() const { return path() / "bin"; }
 
-  // Writes a file below the root (creating its directories) and returns its host path.
-  fs::path write(const std::string& rel, const std::string& bytes) const { return dir_.Write(rel, bytes); }
-  fs::path write_executable(const std::string& rel, const std::string& bytes) const {
-    fs::path p = write(rel, bytes);
+  // Writes a file below the root that its owner may run, and returns its host path.
+  fs::path WriteExecutable(const std::string& rel, const std::string& bytes) const {
+    fs::path p = Write(rel, bytes);
     fs::permissions(p, fs::perms::owner_all, fs::perm_options::add);
     return p;
   }
-  std::string read(const std::string& rel) const { return dir_.Read(rel); }
-  bool exists(const std::string& rel) const { return dir_.Exists(rel); }
-  // Sets a file's modification time, in local time.
-  void touch(const std::string& rel, int year, int month, int day, int hour, int minute, int second = 0) const {
-    dir_.SetTime(rel, year, month, day, hour, minute, second);
-  }
-
- private:
-  jex_test::TempDir dir_;
 };
 
 // A headless machine in scratch/work with scratch/prog as the program directory and
@@ -65,11 +57,7 @@ struct Shell {
   int run(const std::string& command) { return jex::RunCommand(*m, command, options); }
 
   // Row r (1-25) as text with trailing blanks removed.
-  std::string row(int r) const {
-    std::string text = m->row_text(r);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
+  std::string row(int r) const { return jex_test::TrimmedRow(m->screen, r); }
   // Rows 1..n.
   std::vector<std::string> rows(int n) const {
     std::vector<std::string> out;
@@ -84,11 +72,7 @@ struct Shell {
     return out;
   }
   std::string prompt() const { return m->fs.dos_cwd() + ">"; }
-  bool has_event(const std::string& event) const {
-    for (const auto& e : m->events())
-      if (e == event) return true;
-    return false;
-  }
+  bool has_event(const std::string& event) const { return jex_test::HasEvent(m->events(), event); }
 
   Scratch scratch;
   jex::shell::Options options;

@@ -70,8 +70,8 @@ TEST(Terminal, PromptBatchHostProgramAndExit) {
   auto tmux = jex::shell::FindProgram(dos::FileSystem(fs::temp_directory_path()), "tmux", jex::shell::HostPath());
   if (!tmux) GTEST_SKIP() << "tmux is not installed";
   Scratch s;
-  s.write("work/T.BAT", "@echo off\r\necho from batch\r\n");
-  s.write_executable("work/mk", "#!/bin/sh\nprintf 'made %s' \"$1\" > made.txt\n");
+  s.Write("work/T.BAT", "@echo off\r\necho from batch\r\n");
+  s.WriteExecutable("work/mk", "#!/bin/sh\nprintf 'made %s' \"$1\" > made.txt\n");
   const std::string jexsh = (jex_test::BuildProgramDir() / "jexsh").string();
   Tmux t(tmux->path);
   t.run({"new-session", "-d", "-x", "80", "-y", "25", "-c", s.work().string(),
@@ -86,8 +86,8 @@ TEST(Terminal, PromptBatchHostProgramAndExit) {
 
   // A host program gets the terminal and its argument; the screen comes back afterwards.
   t.run({"send-keys", "mk a&b;c", "Enter"});
-  for (int i = 0; i < 100 && !s.exists("work/made.txt"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(s.read("work/made.txt"), "made a&b;c");
+  for (int i = 0; i < 100 && !s.Exists("work/made.txt"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(s.Read("work/made.txt"), "made a&b;c");
   ASSERT_TRUE(t.wait_for(prompt + "mk a&b;c")) << t.pane();
   EXPECT_NE(t.pane().find("from batch"), std::string::npos);
 
@@ -101,8 +101,8 @@ TEST(Terminal, EditorGetsTheTerminal) {
   auto tmux = jex::shell::FindProgram(dos::FileSystem(fs::temp_directory_path()), "tmux", jex::shell::HostPath());
   if (!tmux) GTEST_SKIP() << "tmux is not installed";
   Scratch s;
-  s.write("work/PROG.BAS", "PRINT 1\r\n");
-  s.write_executable("work/ed", "#!/bin/sh\nclear\nstty -a > \"$1.modes\"\necho EDITOR SCREEN\n"
+  s.Write("work/PROG.BAS", "PRINT 1\r\n");
+  s.WriteExecutable("work/ed", "#!/bin/sh\nclear\nstty -a > \"$1.modes\"\necho EDITOR SCREEN\n"
                                 "printf 'line: '\nread x\nprintf '%s' \"$x\" > \"$1.got\"\n");
   const std::string jexsh = (jex_test::BuildProgramDir() / "jexsh").string();
   Tmux t(tmux->path);
@@ -115,15 +115,15 @@ TEST(Terminal, EditorGetsTheTerminal) {
 
   t.run({"send-keys", "QBASIC PROG.BAS", "Enter"});
   ASSERT_TRUE(t.wait_for("EDITOR SCREEN\nline:")) << t.pane();
-  std::string modes = " " + s.read("work/PROG.BAS.modes") + " ";
+  std::string modes = " " + s.Read("work/PROG.BAS.modes") + " ";
   for (char& c : modes)
     if (c == '\n') c = ' ';
   for (const char* mode : {" icanon ", " echo ", " icrnl ", " onlcr ", " isig "})
     EXPECT_NE(modes.find(mode), std::string::npos) << mode << " in" << modes;
   t.run({"send-keys", "typed", "Enter"});
-  for (int i = 0; i < 100 && !s.exists("work/PROG.BAS.got"); ++i)
+  for (int i = 0; i < 100 && !s.Exists("work/PROG.BAS.got"); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(s.read("work/PROG.BAS.got"), "typed");
+  EXPECT_EQ(s.Read("work/PROG.BAS.got"), "typed");
 
   ASSERT_TRUE(t.wait_for(prompt + "QBASIC PROG.BAS\n")) << t.pane();
   const std::string back = t.pane();
