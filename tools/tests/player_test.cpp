@@ -11,13 +11,18 @@
 #include <sstream>
 
 #include "common/records/setup_record.h"
+#include "testing/process.h"
 #include "testing/standard.h"
+#include "testing/temp_dir.h"
 #include "tools/player.h"
 #include "tools/player_cli.h"
-#include "tools/tests/test_support.h"
 
 namespace jex::tools::testing {
 namespace {
+
+using jex_test::ProcessResult;
+using jex_test::RunProcess;
+using jex_test::TempDir;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -11,11 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "testing/process.h"
 #include "testing/standard.h"
-#include "tools/tests/test_support.h"
+#include "testing/temp_dir.h"
 
 namespace jex::tools::testing {
 namespace {
+
+using jex_test::ProcessResult;
+using jex_test::RunProcess;
+using jex_test::FindInPath;
+using jex_test::TempDir;
 
 const std::string kScripts = jex_test::SourceDir().string() + "/tools/";
 const std::vector<std::string> kPackages = {"g++", "cmake", "ninja-build", "libncurses-dev", "libgtest-dev",

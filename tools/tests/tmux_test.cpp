@@ -12,12 +12,18 @@
 #include <sstream>
 #include <thread>
 
+#include "testing/process.h"
 #include "testing/standard.h"
+#include "testing/temp_dir.h"
 #include "testing/wait_until.h"
-#include "tools/tests/test_support.h"
 
 namespace jex::tools::testing {
 namespace {
+
+using jex_test::ProcessResult;
+using jex_test::RunProcess;
+using jex_test::FindInPath;
+using jex_test::TempDir;
 
 using namespace std::chrono_literals;
 
