@@ -20,20 +20,12 @@ using gen::listing_test::Trace;
 
 class ReportRun : public ::testing::Test, public gen::listing_test::ListingBase {
  protected:
+  // Commands (RunCommand, with a printer that fails a number of times) run through the
+  // command interpreter; the screen stays readable (Row) after them.
   ReportRun() {
     people = gen::listing_test::PhoneBook();
+    shell = [](dos::Machine& m, const std::string& c) { return jex::RunCommand(m, c); };
   }
-  // Runs a command with a printer that fails `failures` times; the screen stays readable.
-  dos::RunResult RunCommand(const std::string& command, const std::string& keys, int failures = 0) {
-    dos::HeadlessConfig config;
-    config.cwd = dir.path();
-    config.keys = keys;
-    config.printer_failures = failures;
-    config.shell = [](dos::Machine& m, const std::string& c) { return jex::RunCommand(m, c); };
-    machine = std::make_unique<dos::HeadlessMachine>(config);
-    return dos::RunOne(*machine, [command](dos::Machine& m) { m.launcher.shell(m, command); });
-  }
-  std::string Row(int row) const { return basic::RTrim(machine->row_text(row)); }
   // The detail lines printed (the lines under the rule that are not blank).
   std::vector<std::string> Details() const {
     std::vector<std::string> out;
@@ -48,7 +40,6 @@ class ReportRun : public ::testing::Test, public gen::listing_test::ListingBase 
     }
     return out;
   }
-  std::unique_ptr<dos::HeadlessMachine> machine;
 };
 
 TEST_F(ReportRun, TheAnswerNamesAReportByItsKey) {
