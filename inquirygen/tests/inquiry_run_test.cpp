@@ -30,6 +30,8 @@ std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 class InquiryRun : public ::testing::Test, public gen::listing_test::ListingBase {
  protected:
+  // Commands (RunCommand) run through the command interpreter.
+  InquiryRun() { shell = [](dos::Machine& m, const std::string& c) { return jex::RunCommand(m, c); }; }
   // Records N01 .. Nn; every seventh is deleted (unless `none_deleted`) and sex
   // alternates F, M from N01.
   void People(int n, bool none_deleted = false) {
@@ -42,14 +44,6 @@ class InquiryRun : public ::testing::Test, public gen::listing_test::ListingBase
     WriteFiles();
     Play("JEX6", "{Enter}{Enter}");
     ASSERT_TRUE(Exists("INQA.Q&Z"));
-  }
-  dos::RunResult RunCommand(const std::string& command, const std::string& keys) {
-    dos::HeadlessConfig config;
-    config.cwd = dir.path();
-    config.keys = keys;
-    config.shell = [](dos::Machine& m, const std::string& c) { return jex::RunCommand(m, c); };
-    machine = std::make_unique<dos::HeadlessMachine>(config);
-    return dos::RunOne(*machine, [command](dos::Machine& m) { m.launcher.shell(m, command); });
   }
   // The name shown in a grid row, or "" for an empty row.
   std::string Name(int row) const { return basic::RTrim(machine->row_text(row).substr(1, 25)); }
@@ -67,7 +61,6 @@ class InquiryRun : public ::testing::Test, public gen::listing_test::ListingBase
       if ((all || i % 7 != 0) && (!odd_only || i % 2)) out.push_back("N" + Two(i));
     return out;
   }
-  std::unique_ptr<dos::HeadlessMachine> machine;
 };
 
 TEST_F(InquiryRun, PausesEveryTwentyRowsAndFillsTheLastPage) {
