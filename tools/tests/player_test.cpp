@@ -20,10 +20,6 @@
 namespace jex::tools::testing {
 namespace {
 
-using jex_test::ProcessResult;
-using jex_test::RunProcess;
-using jex_test::TempDir;
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -53,7 +49,7 @@ class PlayerTest : public ::testing::Test {
   }
 
   const std::string kProgramDir = "/opt/jexforge";
-  TempDir dir_;
+  jex_test::TempDir dir_;
   std::ostringstream out_, err_;
 };
 
@@ -283,11 +279,11 @@ TEST_F(PlayerTest, SignalEndsAHangWithTheScreenAndTrace) {
 // The installed binary keeps the same contract; its program directory is its own.
 TEST_F(PlayerTest, ExecutableRunsFromTheProgramDirectory) {
   const std::string jexplay = jex_test::BuildProgramDir().string() + "/jexplay";
-  const ProcessResult r = RunProcess(
+  const jex_test::ProcessResult r = jex_test::RunProcess(
       {jexplay, "--dir", dir_.path().string(), "--keys", "1", "--trace", "--max-programs", "1"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "start " + jex_test::BuildProgramDir().string() + "/JEX2\n");
-  EXPECT_EQ(RunProcess({jexplay, "--what"}).status, 2);
+  EXPECT_EQ(jex_test::RunProcess({jexplay, "--what"}).status, 2);
 }
 
 }  // namespace

@@ -20,11 +20,6 @@
 namespace jex::tools::testing {
 namespace {
 
-using jex_test::ProcessResult;
-using jex_test::RunProcess;
-using jex_test::FindInPath;
-using jex_test::TempDir;
-
 using namespace std::chrono_literals;
 
 // Decodes one captured line with SGR escapes into the background colour of each column
@@ -71,7 +66,7 @@ std::vector<std::string> Lines(const std::string& text) {
 class TmuxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tmux_ = FindInPath("tmux");
+    tmux_ = jex_test::FindInPath("tmux");
     if (tmux_.empty()) GTEST_SKIP() << "tmux is not installed";
     socket_ = "jexforge-test-" + std::to_string(getpid());
   }
@@ -80,9 +75,9 @@ class TmuxTest : public ::testing::Test {
     if (!tmux_.empty()) Tmux({"kill-server"});
   }
 
-  ProcessResult Tmux(std::vector<std::string> args) {
+  jex_test::ProcessResult Tmux(std::vector<std::string> args) {
     args.insert(args.begin(), {tmux_, "-L", socket_, "-f", "/dev/null"});
-    return RunProcess(args, {"TERM=xterm"});
+    return jex_test::RunProcess(args, {"TERM=xterm"});
   }
 
   std::string Capture(bool attributes) {
@@ -105,7 +100,7 @@ class TmuxTest : public ::testing::Test {
 
   std::string tmux_;
   std::string socket_;
-  TempDir dir_;
+  jex_test::TempDir dir_;
 
   // Starts make demo's menu in an 80 x 25 pane; `env` adds to its environment.
   void StartDemo(const std::string& env = "") {
