@@ -82,6 +82,18 @@ inline definitions::ReportDefinitionRecord Report(std::string key, std::string p
   return r;
 }
 
+inline definitions::InquiryDefinitionRecord Inquiry(std::string key, std::string program,
+                                                    std::string print = "2,1,6", std::string sort = "2",
+                                                    std::string title = "Phone Book Inquiry") {
+  definitions::InquiryDefinitionRecord r;
+  r.key = definitions::DefinitionKey(key);
+  r.program_name = std::move(program);
+  r.print_list = std::move(print);
+  r.sort_list = std::move(sort);
+  r.title = std::move(title);
+  return r;
+}
+
 using jex_test::SplitLines;
 
 class ListingBase : public jex_test::SuiteDir {
