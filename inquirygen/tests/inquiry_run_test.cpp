@@ -13,18 +13,9 @@
 namespace jex::inquirygen {
 namespace {
 
+using gen::listing_test::Inquiry;
 using gen::listing_test::Person;
 using gen::listing_test::Trace;
-
-definitions::InquiryDefinitionRecord Inquiry(std::string key, std::string program, std::string print = "2,1,6") {
-  definitions::InquiryDefinitionRecord r;
-  r.key = definitions::DefinitionKey(key);
-  r.program_name = std::move(program);
-  r.print_list = std::move(print);
-  r.sort_list = "2";
-  r.title = "Phone Book Inquiry";
-  return r;
-}
 
 std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
