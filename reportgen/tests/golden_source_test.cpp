@@ -35,13 +35,7 @@ TEST_F(GoldenSource, PhoneBookReport) {
 
 TEST_F(GoldenSource, PhoneBookInquiry) {
   header.exit_program = "menu";
-  definitions::InquiryDefinitionRecord r;
-  r.key = "   1";
-  r.program_name = "PHBKI1";
-  r.print_list = "2,1,5,6,7";
-  r.sort_list = "2";
-  r.title = "Phone Book Inquiry";
-  inquiries = {r};
+  inquiries = {gen::listing_test::Inquiry("1", "PHBKI1", "2,1,5,6,7")};
   Compare("JEX6", "PHBKI1.Q&Z", "PHBKI1.Q&Z");
 }
 
