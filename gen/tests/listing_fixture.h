@@ -70,28 +70,32 @@ inline std::vector<Person> PhoneBook() {
           {"555-2222", "Baker", "Oslo", "F", "Carl", 100}};
 }
 
-inline definitions::ReportDefinitionRecord Report(std::string key, std::string program, std::string print,
-                                                  std::string sort = "", std::string title = "Phone Book Report") {
-  definitions::ReportDefinitionRecord r;
+// A report or inquiry definition record: key, program name, print and sort lists, title.
+template <class Record>
+Record Definition(std::string key, std::string program, std::string print, std::string sort, std::string title) {
+  Record r;
   r.key = definitions::DefinitionKey(key);
   r.program_name = std::move(program);
-  r.print_style = "N";
   r.print_list = std::move(print);
   r.sort_list = std::move(sort);
   r.title = std::move(title);
   return r;
 }
 
+// A report printed in the normal style (80 columns).
+inline definitions::ReportDefinitionRecord Report(std::string key, std::string program, std::string print,
+                                                  std::string sort = "", std::string title = "Phone Book Report") {
+  auto r = Definition<definitions::ReportDefinitionRecord>(std::move(key), std::move(program), std::move(print),
+                                                           std::move(sort), std::move(title));
+  r.print_style = "N";
+  return r;
+}
+
 inline definitions::InquiryDefinitionRecord Inquiry(std::string key, std::string program,
                                                     std::string print = "2,1,6", std::string sort = "2",
                                                     std::string title = "Phone Book Inquiry") {
-  definitions::InquiryDefinitionRecord r;
-  r.key = definitions::DefinitionKey(key);
-  r.program_name = std::move(program);
-  r.print_list = std::move(print);
-  r.sort_list = std::move(sort);
-  r.title = std::move(title);
-  return r;
+  return Definition<definitions::InquiryDefinitionRecord>(std::move(key), std::move(program), std::move(print),
+                                                          std::move(sort), std::move(title));
 }
 
 using jex_test::SplitLines;
