@@ -7,18 +7,8 @@
 namespace jex::inquirygen {
 namespace {
 
+using gen::listing_test::Inquiry;
 using gen::listing_test::Person;
-
-definitions::InquiryDefinitionRecord Inquiry(std::string key, std::string program, std::string print,
-                                             std::string sort = "2") {
-  definitions::InquiryDefinitionRecord r;
-  r.key = definitions::DefinitionKey(key);
-  r.program_name = std::move(program);
-  r.print_list = std::move(print);
-  r.sort_list = std::move(sort);
-  r.title = "Phone Book Inquiry";
-  return r;
-}
 
 class SampleInquiry : public ::testing::Test, public gen::listing_test::ListingBase {
  protected:
