@@ -13,6 +13,7 @@
 #include "common/records/form_records.h"
 #include "common/records/setup_record.h"
 #include "testing/lines.h"
+#include "testing/phone_form.h"
 #include "testing/record_text.h"
 #include "testing/suite_dir.h"
 #include "testing/suite_play.h"
@@ -20,20 +21,14 @@
 
 namespace jex::gen::listing_test {
 
+// A field record as testing/'s, with its row from 3, prompt width 15 and report title.
 inline FieldDefinitionRecord Field(int number, std::string var, std::string type, std::string length,
                                    std::string decimals, std::string title, std::string attributes = "") {
-  FieldDefinitionRecord f = FieldDefinitionRecord::Blank();
-  f.key = basic::RightJustify(std::to_string(number), 4);
+  FieldDefinitionRecord f = jex_test::Field(number, std::move(var), std::move(type), std::move(length),
+                                            std::move(decimals), std::move(attributes));
   f.row = static_cast<int16_t>(2 + number / 10);
-  f.column = 5;
   f.prompt_width = 15;
-  f.prompt = "Prompt " + std::to_string(number);
-  f.variable_name = std::move(var);
-  f.type = std::move(type);
-  f.length = std::move(length);
-  f.decimals = std::move(decimals);
   f.report_title = std::move(title);
-  f.attributes = std::move(attributes);
   return f;
 }
 
