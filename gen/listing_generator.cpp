@@ -351,6 +351,10 @@ std::optional<Skeleton> ListingGenerator::LoadSkeleton(const std::string& path) 
            "It belongs in the program directory.  Press <Enter> to exit.");
     return std::nullopt;
   }
+  if (!skeleton.problem().empty()) {
+    Refuse(" JEX - SKL Error ", skeleton.problem(), BoxTail(path), "Press <Enter> to exit.");
+    return std::nullopt;
+  }
   const int chunks = skeleton.ChunkCount();
   if (chunks >= kind_.chunks) return skeleton;
   Refuse(" JEX - SKL Error ",
