@@ -185,6 +185,39 @@ class ListingRobustness : public ListingBase {
     }
   }
 
+  // Forms whose fields hold odd lengths, decimals, types and titles: the generator makes
+  // a program or refuses, and a program made runs.
+  void OddForms(const std::string& program) {
+    struct Odd {
+      std::string name;
+      size_t field;  // from 0
+      std::string type, length, decimals, title;
+    };
+    const std::vector<Odd> odds = {
+        {"negative length", 1, "L", "-9", "  ", "Name"},      {"zero length", 1, "L", "0 ", "  ", "Name"},
+        {"huge length", 1, "L", "99", "  ", "Name"},          {"length of letters", 7, "N", "ZZ", "ZZ", "Amount"},
+        {"negative decimals", 7, "N", "7 ", "-9", "Amount"},  {"more decimals than length", 7, "N", "2 ", "9 ", "Amount"},
+        {"unknown type", 7, "X", "7 ", "2 ", "Amount"},       {"title of carets", 1, "L", "25", "  ", std::string(25, '^')},
+        {"title of quotes", 5, "L", "1 ", "  ", std::string(25, '"')}};
+    const std::vector<FieldDefinitionRecord> good = fields;
+    for (const Odd& o : odds) {
+      RemoveOutputs();
+      fields = good;
+      FieldDefinitionRecord& f = fields[o.field];
+      f.type = o.type;
+      f.length = o.length;
+      f.decimals = o.decimals;
+      f.report_title = o.title;
+      WriteFiles();
+      Generate("1{Enter}{Enter}{Enter}", o.name);
+      if (Exists(program + ".Q&Z")) {
+        RunProgram(program, "{Enter}{Enter}" + kind_.leave_keys, o.name + ", run");
+        RunProgram(program, "S2{Enter}={Enter}x{Enter}{Enter}{Enter}{Enter}" + kind_.leave_keys, o.name + ", selected");
+      }
+    }
+    fields = good;
+  }
+
   // Seeded random keys at the question, the boxes and (Right arrow) the program run.
   void RandomGeneratorKeys(uint32_t seed, int rounds) {
     WriteFiles();

@@ -46,6 +46,8 @@ TEST(InquiryEditorRobustness, DamagedFormsAndSettings) {
   jex_test::EditorRobustness(RunJex7, ".US2", Files()).DamagedFormsAndSettings();
 }
 
+TEST(InquiryEditorRobustness, OddForms) { jex_test::EditorRobustness(RunJex7, ".US2", Files()).OddForms(71u); }
+
 TEST(InquiryEditorRobustness, RandomKeys) {
   jex_test::EditorRobustness editor(RunJex7, ".US2", Files());
   for (uint32_t seed : {7u, 1995u, 20270101u}) editor.RandomKeys(seed, 24);

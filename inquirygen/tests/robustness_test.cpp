@@ -50,6 +50,8 @@ TEST_F(InquiryRobustness, DamagedSkeleton) { DamagedSkeleton("INQA"); }
 
 TEST_F(InquiryRobustness, DamagedSettingsAndForms) { DamagedSettingsAndForms("INQA"); }
 
+TEST_F(InquiryRobustness, OddForms) { OddForms("INQA"); }
+
 TEST_F(InquiryRobustness, RandomKeysAtTheQuestionAndBoxes) {
   for (uint32_t seed : {6u, 1995u}) RandomGeneratorKeys(seed, 30);
 }

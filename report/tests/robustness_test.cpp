@@ -48,6 +48,8 @@ TEST(ReportEditorRobustness, DamagedFormsAndSettings) {
   jex_test::EditorRobustness(RunJex4, ".US1", Files()).DamagedFormsAndSettings();
 }
 
+TEST(ReportEditorRobustness, OddForms) { jex_test::EditorRobustness(RunJex4, ".US1", Files()).OddForms(41u); }
+
 TEST(ReportEditorRobustness, RandomKeys) {
   jex_test::EditorRobustness editor(RunJex4, ".US1", Files());
   for (uint32_t seed : {4u, 1995u, 20270101u}) editor.RandomKeys(seed, 24);

@@ -52,6 +52,8 @@ TEST_F(ReportRobustness, DamagedSkeleton) { DamagedSkeleton("REPA"); }
 
 TEST_F(ReportRobustness, DamagedSettingsAndForms) { DamagedSettingsAndForms("REPA"); }
 
+TEST_F(ReportRobustness, OddForms) { OddForms("REPA"); }
+
 TEST_F(ReportRobustness, RandomKeysAtTheQuestionAndBoxes) {
   for (uint32_t seed : {5u, 1995u}) RandomGeneratorKeys(seed, 30);
 }

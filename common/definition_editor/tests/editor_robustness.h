@@ -70,6 +70,39 @@ class EditorRobustness {
     }
   }
 
+  // Forms whose fields hold odd lengths, decimals, types and titles: the field list, the
+  // summary, the preview and the checks take them, under fixed and random keys.
+  void OddForms(uint32_t seed) {
+    auto odd = [](std::string type, std::string length, std::string decimals, std::string title) {
+      std::vector<jex::FieldDefinitionRecord> fields = SalesFields();
+      fields[1] = FormField(20, std::move(type), std::move(length), std::move(decimals), std::move(title));
+      return fields;
+    };
+    const std::vector<std::pair<std::string, std::vector<jex::FieldDefinitionRecord>>> forms = {
+        {"negative length", odd("N", "-9", "-9", "Qty")},
+        {"huge length", odd("L", "99", "  ", "Wide^Field")},
+        {"length of letters", odd("N", "ZZ", "ZZ", "Qty")},
+        {"more decimals than length", odd("N", "2 ", "9 ", "Qty")},
+        {"unknown type", odd("X", "5 ", "0 ", "Qty")},
+        {"title of carets", odd("L", "5 ", "  ", std::string(25, '^'))},
+        {"title of 0xFF", odd("N", "0 ", "0 ", std::string(25, '\xff'))}};
+    jex_test::RandomKeys random(seed, kEditorKeys);
+    for (const auto& [name, fields] : forms) {
+      std::vector<std::string> scripts = {"1{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{F1}{F2}{Esc}",
+                                          "1{Enter}{F2}{Esc}{F1}{Esc}A{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"};
+      for (int round = 0; round < 6; ++round) scripts.push_back(random.Script(150));
+      for (const std::string& keys : scripts) {
+        DefinitionsChain chain;
+        chain.WriteForm(fields);
+        chain.dir.Write(file_, damaged_.front().bytes);
+        for (char program : {'M', '5', '6'}) chain.Add(program, program_);
+        const dos::RunResult r = RunClean(chain, keys, "SALES", name + " keys " + keys);
+        EXPECT_EQ(r.error, 0) << name << " keys " << keys;
+        EXPECT_EQ(chain.dir.Read(file_).size() % jex::definitions::kDefinitionRecordLength, 0u) << name;
+      }
+    }
+  }
+
   // Seeded random keys over the damaged files, with and without an active data base.
   void RandomKeys(uint32_t seed, int rounds) {
     jex_test::RandomKeys random(seed, kEditorKeys);
