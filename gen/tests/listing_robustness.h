@@ -233,9 +233,10 @@ class ListingRobustness : public ListingBase {
   }
 
   // The generated program under seeded random keys, then with a cut-short last record.
-  void RandomProgramKeys(const std::string& program, uint32_t seed, int rounds) {
+  void RandomProgramKeys(const std::string& answer, const std::string& program, uint32_t seed, int rounds) {
+    RemoveOutputs();
     WriteFiles();
-    Generate("1{Enter}{Enter}{Enter}", "making " + program);
+    Generate(answer + "{Enter}{Enter}{Enter}", "making " + program);
     ASSERT_TRUE(Exists(program + ".Q&Z"));
     const std::string data = Read("PHONE.DAT");
     jex_test::RandomKeys random(seed, kProgramKeys);

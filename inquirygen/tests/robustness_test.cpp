@@ -57,7 +57,10 @@ TEST_F(InquiryRobustness, RandomKeysAtTheQuestionAndBoxes) {
 }
 
 TEST_F(InquiryRobustness, RandomKeysInTheInquiryProgram) {
-  RandomProgramKeys("INQA", 1995, 16);
+  // Texts; a numeric sort; a wide grid.
+  RandomProgramKeys("1", "INQA", 1995, 12);
+  RandomProgramKeys("2", "INQB", 1996, 12);
+  RandomProgramKeys("3", "INQC", 1997, 12);
 }
 
 }  // namespace

@@ -59,7 +59,10 @@ TEST_F(ReportRobustness, RandomKeysAtTheQuestionAndBoxes) {
 }
 
 TEST_F(ReportRobustness, RandomKeysInTheReportProgram) {
-  RandomProgramKeys("REPA", 1995, 16);
+  // Columns; breaks and totals; labels.
+  RandomProgramKeys("1", "REPA", 1995, 12);
+  RandomProgramKeys("2", "REPB", 1996, 12);
+  RandomProgramKeys("3", "REPC", 1997, 12);
 }
 
 }  // namespace

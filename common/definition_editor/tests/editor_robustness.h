@@ -85,7 +85,12 @@ class EditorRobustness {
         {"more decimals than length", odd("N", "2 ", "9 ", "Qty")},
         {"unknown type", odd("X", "5 ", "0 ", "Qty")},
         {"title of carets", odd("L", "5 ", "  ", std::string(25, '^'))},
-        {"title of 0xFF", odd("N", "0 ", "0 ", std::string(25, '\xff'))}};
+        {"title of 0xFF", odd("N", "0 ", "0 ", std::string(25, '\xff'))},
+        {"many fields", [] {
+           std::vector<jex::FieldDefinitionRecord> many;
+           for (int k = 1; k <= 150; ++k) many.push_back(FormField(k * 10, k % 2 ? "L" : "N", "3 ", "1 ", "F" + std::to_string(k)));
+           return many;
+         }()}};
     jex_test::RandomKeys random(seed, kEditorKeys);
     for (const auto& [name, fields] : forms) {
       std::vector<std::string> scripts = {"1{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{F1}{F2}{Esc}",
