@@ -38,7 +38,7 @@ std::vector<jex_test::DamagedFile> Files() {
   return files;
 }
 
-TEST(InquiryEditorRobustness, LookingLeavesDamagedFilesAlone) {
+TEST(InquiryEditorRobustness, LookingLeavesFilesAlone) {
   jex_test::EditorRobustness(RunJex7, ".US2", Files()).LookingLeavesFilesAlone();
 }
 

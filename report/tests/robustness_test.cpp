@@ -40,7 +40,7 @@ std::vector<jex_test::DamagedFile> Files() {
   return files;
 }
 
-TEST(ReportEditorRobustness, LookingLeavesDamagedFilesAlone) {
+TEST(ReportEditorRobustness, LookingLeavesFilesAlone) {
   jex_test::EditorRobustness(RunJex4, ".US1", Files()).LookingLeavesFilesAlone();
 }
 
