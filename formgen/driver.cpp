@@ -5,8 +5,6 @@
 
 #include "basic/numbers.h"
 #include "basic/text.h"
-#include "common/active_name.h"
-#include "common/error_tone.h"
 #include "common/error_trap.h"
 #include "common/popup_box.h"
 #include "common/reserved_name.h"
@@ -17,7 +15,9 @@
 #include "formgen/generator.h"
 #include "formgen/program.h"
 #include "gen/data_file_fit.h"
+#include "gen/refusal.h"
 #include "gen/source_check.h"
+#include "gen/summary_lines.h"
 
 void RunJex3(dos::Machine& m) { jex::formgen::FormGenerator(m).Run(); }
 
@@ -26,17 +26,11 @@ namespace jex::formgen {
 namespace {
 
 constexpr long kMinimumFormBytes = 358;  // the header, the stamp and two field records
-constexpr int kBoxLine = 66;
 constexpr std::string_view kContinueLine = "Press <Enter> to continue or any other key to exit.     ";
 
 // Lines estimated besides the skeleton's and the fields': the header comment and the
 // fixed generated lines (record clearing, record access, the re-sort block).
 constexpr int kFixedGeneratedLines = 100;
-
-// The last 66 characters of a text, as much of a long path as a box line holds.
-std::string BoxTail(const std::string& text) {
-  return text.size() <= kBoxLine ? text : text.substr(text.size() - kBoxLine);
-}
 
 }  // namespace
 
@@ -52,16 +46,8 @@ void FormGenerator::Body() {
   program_dir_ = settings_.program_dir;
   merge_flag_ = settings_.merge;
 
-  const std::string name = basic::RTrim(ReadActiveName(m_));
-  if (name.empty()) {
-    ErrorTone(m_);
-    BottomPopUpBox(screen, highlight_, "JEX Help - Error ",
-                   "JEX cannot proceed!  A file has not been selected with Option (1).",
-                   "Press <Enter> to return to the selector.  Then select Option (1)  ",
-                   "and enter the necessary information.                              ");
-    m_.keyboard.wait_key();
-    StartEditor();
-  }
+  const std::string name = gen::ActiveDataBase(m_, highlight_, gen::RefusalTone::ErrorTone);
+  if (name.empty()) StartEditor();
   names_ = NamesFor(name, settings_);
   DrawTitleBox(screen, "          Jexforge", "    Form Source Generator", kGeneratorTitleBox);
   if (!WarningAccepted()) StartEditor();
@@ -142,10 +128,7 @@ bool FormGenerator::DataFileAccepted() {
 
 void FormGenerator::Refuse(std::string_view title, std::string_view line1, std::string_view line2,
                            std::string_view line3) {
-  BottomPopUpBox(m_.screen, highlight_, title, line1, line2, line3);
-  m_.files.close_all();
-  ErrorTone(m_);
-  m_.keyboard.wait_key();
+  gen::Refuse(m_, highlight_, gen::RefusalTone::ErrorTone, title, line1, line2, line3);
 }
 
 // Extensions that would make the source or the new program's data file overwrite another
@@ -186,23 +169,11 @@ bool FormGenerator::FormAccepted() {
 
 // A missing skeleton, or one of fewer than 42 chunks, would give a cut-off program.
 bool FormGenerator::SkeletonLoaded() {
-  try {
-    skeleton_ = gen::Skeleton::Read(m_, names_.skeleton, kSkeletonFile, kMaintSkeletonCodes);
-  } catch (const dos::Error&) {
-    Refuse(" JEX - SKL Error ", "JEX cannot read its skeleton file:", BoxTail(names_.skeleton),
-           "It belongs in the program directory.  Press <Enter> to exit.");
-    return false;
-  }
-  if (!skeleton_.problem().empty()) {
-    Refuse(" JEX - SKL Error ", skeleton_.problem(), BoxTail(names_.skeleton), "Press <Enter> to exit.");
-    return false;
-  }
-  const int chunks = skeleton_.ChunkCount();
-  if (chunks >= kChunks) return true;
-  Refuse(" JEX - SKL Error ",
-         "The skeleton file holds " + std::to_string(chunks) + " of the 42 chunks that JEX needs:",
-         BoxTail(names_.skeleton), "Press <Enter> to exit.");
-  return false;
+  const gen::SkeletonNeed need{kSkeletonFile, kMaintSkeletonCodes, kChunks, gen::RefusalTone::ErrorTone};
+  std::optional<gen::Skeleton> skeleton = gen::LoadSkeleton(m_, highlight_, names_.skeleton, need);
+  if (!skeleton) return false;
+  skeleton_ = std::move(*skeleton);
+  return true;
 }
 
 void FormGenerator::OpenOutputs(gen::OutputSet& outputs) {
@@ -214,31 +185,23 @@ void FormGenerator::OpenOutputs(gen::OutputSet& outputs) {
 }
 
 void FormGenerator::ShowSummary() {
-  dos::Screen& screen = m_.screen;
-  auto line = [&screen](const std::string& text) {
-    screen.print(text);
-    screen.newline();
-  };
-  const std::string created = stamp_.created();
-  const std::string changed = stamp_.changed();
-  std::string data_line = "     Data file name:         " + names_.data;
-  if (merge_flag_) data_line += "     Merge file name:        " + names_.merge;
-  line("");
-  line("     Program name:           " + names_.source + "     Batch file name:        " + names_.batch);
-  line(data_line);
-  line("");
-  line("     Title:                  " + basic::FixedWidth(header_.title, 25));
-  line("     Sub Title:              " + basic::FixedWidth(header_.sub_title, 25));
-  line("");
-  line("     Author:                 " + basic::FixedWidth(header_.author, 25));
-  line("");
-  line("     Number of Source lines:" + basic::PrintedNumber(static_cast<double>(writer_.lines()), basic::NumKind::Long));
-  line("");
-  line("     Use file name:          " + names_.DB + ".USE");
-  line("     Created:                " + StampDate(created) + " " + StampTime(created));
-  line("     Modified:               " + StampDate(changed) + " " + StampTime(changed));
-  line(std::string(80, ' '));
-  line(std::string(80, ' '));
+  gen::SummaryLines summary(m_.screen, 29);
+  std::string data_line = summary.Labelled("Data file name:", names_.data);
+  if (merge_flag_) data_line += summary.Labelled("Merge file name:", names_.merge);
+  summary.Line("");
+  summary.Line(summary.Labelled("Program name:", names_.source) + summary.Labelled("Batch file name:", names_.batch));
+  summary.Line(data_line);
+  summary.Line("");
+  summary.Item("Title:", basic::FixedWidth(header_.title, 25));
+  summary.Item("Sub Title:", basic::FixedWidth(header_.sub_title, 25));
+  summary.Line("");
+  summary.Item("Author:", basic::FixedWidth(header_.author, 25));
+  summary.Line("");
+  summary.Line("     Number of Source lines:" +
+               basic::PrintedNumber(static_cast<double>(writer_.lines()), basic::NumKind::Long));
+  summary.Line("");
+  summary.Item("Use file name:", names_.DB + ".USE");
+  summary.StampAndEnd(stamp_);
 }
 
 void FormGenerator::ExitBox() {

@@ -13,6 +13,7 @@
 #include "common/records/form_records.h"
 #include "formgen/kept_fields.h"
 #include "formgen/file_names.h"
+#include "gen/file_numbers.h"
 #include "gen/output_set.h"
 #include "gen/skeleton.h"
 #include "gen/source_writer.h"
@@ -24,7 +25,7 @@ namespace jex::formgen {
 inline constexpr std::string_view kMaintConditions[] = {"YY", "Y'"};
 inline constexpr gen::SkeletonCodes kMaintSkeletonCodes{"XX", kMaintConditions};
 
-class FormGenerator {
+class FormGenerator : public gen::GeneratorFileNumbers {
  public:
   explicit FormGenerator(dos::Machine& m) : m_(m) {}
   FormGenerator(const FormGenerator&) = delete;
@@ -34,14 +35,8 @@ class FormGenerator {
   // the trap, JEX4).
   void Run();
 
-  // The file numbers the generator opens its files under.
-  static constexpr int kSourceFile = 1;
-  static constexpr int kBatchFile = 2;
-  static constexpr int kFormFile = 3;
-  static constexpr int kSkeletonFile = 4;
-  static constexpr int kIncludeFile = 5;
+  // Its own file numbers beside the shared ones.
   static constexpr int kMergeFile = 6;
-  static constexpr int kSettingsFile = 7;
   static constexpr int kDataFile = 8;  // the new program's data file, only measured
   static constexpr int kChunks = 42;
 

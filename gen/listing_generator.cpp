@@ -6,7 +6,6 @@
 
 #include "basic/numbers.h"
 #include "basic/text.h"
-#include "common/active_name.h"
 #include "common/definitions/definition_record.h"
 #include "common/popup_box.h"
 #include "common/records/form_file.h"
@@ -16,19 +15,16 @@
 #include "gen/batch_file.h"
 #include "gen/include_sections.h"
 #include "gen/output_set.h"
+#include "gen/refusal.h"
 #include "gen/source_check.h"
+#include "gen/summary_lines.h"
 
 namespace jex::gen {
 
 namespace {
 
 constexpr long kMinimumFormBytes = 358;  // the header, the stamp and two field records
-constexpr int kBoxLine = 66;
 constexpr size_t kAnswerWidth = 40;
-
-std::string BoxTail(const std::string& text) {
-  return text.size() <= kBoxLine ? text : text.substr(text.size() - kBoxLine);
-}
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -82,16 +78,8 @@ void ListingGenerator::Body() {
   settings_ = ReadGeneratorSettings(m_, kSettingsFile);
   program_dir_ = settings_.program_dir;
 
-  const std::string name = basic::RTrim(ReadActiveName(m_));
-  if (name.empty()) {
-    m_.speaker.beep();
-    BottomPopUpBox(screen, highlight_, "JEX Help - Error ",
-                   "JEX cannot proceed!  A file has not been selected with Option (1).",
-                   "Press <Enter> to return to the selector.  Then select Option (1)  ",
-                   "and enter the necessary information.                              ");
-    m_.keyboard.wait_key();
-    StartEditor();
-  }
+  const std::string name = gen::ActiveDataBase(m_, highlight_, RefusalTone::Beep);
+  if (name.empty()) StartEditor();
   db_ = Lower(name);
   DB_ = basic::UCase(name);
   data_file_ = DB_ + "." + settings_.data_ext;
@@ -225,7 +213,8 @@ void ListingGenerator::GenerateOne(long record_number, long count) {
            "Press <Enter> to exit.");
     StartEditor();
   }
-  std::optional<Skeleton> skeleton = LoadSkeleton(program_dir_ + std::string(kind_.skeleton));
+  const SkeletonNeed need{kSkeletonFile, ListingSkeletonCodes(), kind_.chunks, RefusalTone::Beep};
+  std::optional<Skeleton> skeleton = LoadSkeleton(m_, highlight_, program_dir_ + std::string(kind_.skeleton), need);
   if (!skeleton) StartEditor();
   include_ = kind_.include_file && m_.fs.exists(include);
 
@@ -342,61 +331,28 @@ bool ListingGenerator::FormRead() {
   return true;
 }
 
-std::optional<Skeleton> ListingGenerator::LoadSkeleton(const std::string& path) {
-  Skeleton skeleton;
-  try {
-    skeleton = Skeleton::Read(m_, path, kSkeletonFile, ListingSkeletonCodes());
-  } catch (const dos::Error&) {
-    Refuse(" JEX - SKL Error ", "JEX cannot read its skeleton file:", BoxTail(path),
-           "It belongs in the program directory.  Press <Enter> to exit.");
-    return std::nullopt;
-  }
-  if (!skeleton.problem().empty()) {
-    Refuse(" JEX - SKL Error ", skeleton.problem(), BoxTail(path), "Press <Enter> to exit.");
-    return std::nullopt;
-  }
-  const int chunks = skeleton.ChunkCount();
-  if (chunks >= kind_.chunks) return skeleton;
-  Refuse(" JEX - SKL Error ",
-         "The skeleton file holds " + std::to_string(chunks) + " of the " + std::to_string(kind_.chunks) +
-             " chunks that JEX needs:",
-         BoxTail(path), "Press <Enter> to exit.");
-  return std::nullopt;
-}
-
 void ListingGenerator::Refuse(std::string_view title, std::string_view line1, std::string_view line2,
                               std::string_view line3) {
-  BottomPopUpBox(m_.screen, highlight_, title, line1, line2, line3);
-  m_.files.close_all();
-  m_.speaker.beep();
-  m_.keyboard.wait_key();
+  gen::Refuse(m_, highlight_, RefusalTone::Beep, title, line1, line2, line3);
 }
 
 void ListingGenerator::ShowSummary(const std::string& source, const std::string& batch, long lines) {
   dos::Screen& screen = m_.screen;
-  auto line = [&screen](const std::string& text) {
-    screen.print(text);
-    screen.newline();
-  };
-  const std::string created = stamp_.created();
-  const std::string changed = stamp_.changed();
-  line("");
-  line("     Print Program name:       " + source);
-  line("     Data File name:           " + data_file_);
-  line("     Batch File name:          " + batch);
-  line("");
-  line("     Maintenance Screen Title: " + basic::FixedWidth(header_.title, 25));
-  line("     Sub Title:                " + basic::FixedWidth(header_.sub_title, 25));
-  line("     Report Title:             " + basic::FixedWidth(Title(), 50).substr(0, 45));
-  line("");
-  line("     Author:                   " + basic::FixedWidth(header_.author, 25));
-  line("     Number of Source lines:  " + basic::PrintedNumber(static_cast<double>(lines), basic::NumKind::Long));
-  line("");
-  line("     Use File name:            " + FormFileName(DB_));
-  line("     Created:                  " + StampDate(created) + " " + StampTime(created));
-  line("     Modified:                 " + StampDate(changed) + " " + StampTime(changed));
-  line(std::string(80, ' '));
-  line(std::string(80, ' '));
+  SummaryLines summary(screen, 31);
+  summary.Line("");
+  summary.Item("Print Program name:", source);
+  summary.Item("Data File name:", data_file_);
+  summary.Item("Batch File name:", batch);
+  summary.Line("");
+  summary.Item("Maintenance Screen Title:", basic::FixedWidth(header_.title, 25));
+  summary.Item("Sub Title:", basic::FixedWidth(header_.sub_title, 25));
+  summary.Item("Report Title:", basic::FixedWidth(Title(), 50).substr(0, 45));
+  summary.Line("");
+  summary.Item("Author:", basic::FixedWidth(header_.author, 25));
+  summary.Line("     Number of Source lines:  " + basic::PrintedNumber(static_cast<double>(lines), basic::NumKind::Long));
+  summary.Line("");
+  summary.Item("Use File name:", FormFileName(DB_));
+  summary.StampAndEnd(stamp_);
   screen.view_print(1, 25);
   screen.locate(25, 21);
 }

@@ -17,6 +17,7 @@
 #include "common/record_index.h"
 #include "common/records/form_records.h"
 #include "dos/machine.h"
+#include "gen/file_numbers.h"
 #include "gen/generator_settings.h"
 #include "gen/listing_plan.h"
 #include "gen/skeleton.h"
@@ -42,7 +43,7 @@ struct ListingKind {
   bool run_line_in_all_run;           // a compiling batch file of an all run runs the program
 };
 
-class ListingGenerator {
+class ListingGenerator : public GeneratorFileNumbers {
  public:
   ListingGenerator(dos::Machine& m, const ListingKind& kind) : m_(m), kind_(kind) {}
   virtual ~ListingGenerator() = default;
@@ -52,12 +53,7 @@ class ListingGenerator {
   // The whole run; it ends by starting the editor (from the report generator's trap, JEXM).
   void Run();
 
-  static constexpr int kSourceFile = 1;
-  static constexpr int kBatchFile = 2;
-  static constexpr int kFormFile = 3;
-  static constexpr int kSkeletonFile = 4;
-  static constexpr int kIncludeFile = 5;
-  static constexpr int kSettingsFile = 7;
+  // Its own file number beside the shared ones.
   static constexpr int kDefinitionFile = 8;
 
  protected:
@@ -99,7 +95,6 @@ class ListingGenerator {
   void GenerateOne(long record_number, long count);
   bool WarningAccepted(const std::string& prog);
   bool FormRead();
-  std::optional<Skeleton> LoadSkeleton(const std::string& path);
   void Refuse(std::string_view title, std::string_view line1, std::string_view line2, std::string_view line3);
   void ShowSummary(const std::string& source, const std::string& batch, long lines);
   bool ExitBox();

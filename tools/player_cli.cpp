@@ -66,6 +66,12 @@ double ParseSeconds(const std::string& text) {
   return s;
 }
 
+// A file name is made absolute; "|command", a print command, stands as it is.
+std::filesystem::path PrinterValue(const std::string& text) {
+  if (text.starts_with('|')) return text;
+  return std::filesystem::absolute(text);
+}
+
 CommandLine Parse(const std::vector<std::string>& args) {
   CommandLine cl;
   std::optional<std::string> program;
@@ -80,7 +86,7 @@ CommandLine Parse(const std::vector<std::string>& args) {
     else if (a == "--keys-file") cl.play.keys += ReadKeyFile(value());
     else if (a == "--mailbox") cl.play.mailbox = value();
     else if (a == "--clock") cl.play.clock = value();
-    else if (a == "--printer") cl.play.printer = std::filesystem::absolute(value());
+    else if (a == "--printer") cl.play.printer = PrinterValue(value());
     else if (a == "--command") cl.play.command = value();
     else if (a == "--args") cl.play.args = value();
     else if (a == "--drive-c") cl.play.drive_c = value();

@@ -1,6 +1,7 @@
 // Nop removal: a forward pass numbers the statements kept, then every pc a statement
-// holds (in its own procedure, or in module code for error and event handlers) is
-// renumbered to the first kept statement at or after it.
+// holds (its jump targets, in its own procedure or in module code for error and event
+// handlers, and where RESUME NEXT goes after an error in it) is renumbered to the first
+// kept statement at or after it.
 #include "qbasic/front/compact.h"
 
 #include <vector>
@@ -62,6 +63,7 @@ void RemoveNops(Program& program) {
   };
   for (size_t i = 0; i < program.procs.size(); ++i) {
     for (Stmt& s : program.procs[i].code) {
+      remap(maps[i], s.resume_next);
       if (!HasPcTarget(s)) continue;
       const std::vector<int32_t>& map = TargetsModule(s) ? maps[0] : maps[i];
       remap(map, s.target);

@@ -8,6 +8,7 @@
 #include "dos/headless.h"
 #include "dos/runner.h"
 #include "gen/tests/listing_fixture.h"
+#include "testing/standard.h"
 #include "shell/shell.h"
 
 namespace jex::reportgen {
@@ -142,6 +143,16 @@ TEST_F(ReportRun, AMissingOrShortSkeletonIsRefusedByName) {
   result = Play("JEX5", "{Enter}{Enter}");
   EXPECT_NE(result.screen_text.find("holds 2 of the 30 chunks"), std::string::npos);
   EXPECT_FALSE(Exists("REPA.Q&Z"));
+  // The real skeleton with a NUL byte in it is no skeleton: refused before anything is written.
+  std::ifstream built(jex_test::BuildProgramDir() / "PRINT.SKL", std::ios::binary);
+  std::string damaged((std::istreambuf_iterator<char>(built)), std::istreambuf_iterator<char>());
+  ASSERT_GT(damaged.size(), 1000u);
+  damaged.insert(damaged.size() / 2, 1, '\0');
+  std::ofstream(skeletons / "PRINT.SKL", std::ios::binary) << damaged;
+  result = Play("JEX5", "{Enter}{Enter}");
+  EXPECT_NE(result.screen_text.find("JEX - SKL Error"), std::string::npos);
+  EXPECT_FALSE(Exists("REPA.Q&Z"));
+  EXPECT_FALSE(Exists("REPA.BAT"));
 }
 
 TEST_F(ReportRun, APrinterNotReadyIsRetriedOrAborted) {

@@ -221,6 +221,14 @@ TEST_F(PlayerTest, CommandGoesThroughTheCommandInterpreter) {
   EXPECT_EQ(lines[0], "shell dir");
 }
 
+// "|command" is a print command, as JEXFORGE_PRINTER takes it, not a file name.
+TEST_F(PlayerTest, PrinterCommandGetsThePrinting) {
+  const std::filesystem::path job = dir_.path() / "job.txt";
+  Main({"--printer", "|cat > '" + job.string() + "'", "--command", "echo HELLO> PRN"});
+  EXPECT_EQ(ReadBytes(job), "HELLO\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "LPT1.PRN"));
+}
+
 // A run that hangs: the time limit ends it with what it showed and the trace so far.
 TEST_F(PlayerTest, TimeoutEndsAHangWithTheScreenAndTrace) {
   std::ofstream(dir_.path() / "HANG.BAS") << "PRINT \"spinning\"\r\nDO\r\nLOOP\r\n";
