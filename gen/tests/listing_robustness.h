@@ -18,6 +18,7 @@
 #include "gen/tests/listing_fixture.h"
 #include "testing/damaged_files.h"
 #include "testing/random_keys.h"
+#include "testing/standard.h"
 
 namespace jex::gen::listing_test {
 
@@ -134,7 +135,7 @@ class ListingRobustness : public ListingBase {
   // A damaged skeleton in the settings' program directory: the generator refuses it, and
   // the program's files made before stay as they were.
   void DamagedSkeleton(const std::string& program) {
-    std::ifstream in(std::filesystem::path(JEX_PROGRAM_DIR) / kind_.skeleton, std::ios::binary);
+    std::ifstream in(jex_test::BuildProgramDir() / kind_.skeleton, std::ios::binary);
     const std::string real((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(real.size(), 1000u);
     // A NUL in a comment line would still pass the new source's check.
