@@ -176,6 +176,7 @@ class ListingRobustness : public ListingBase {
       WriteFiles();
       dir.Write("JEXS.DAT", d.bytes);
       Generate("1{Enter}{Enter}{Enter}", "settings " + d.name);
+      EXPECT_EQ(Read("JEXS.DAT"), d.bytes) << d.name;
     }
     for (const DamagedFile& d : jex_test::DamagedCopies(form, kFormRecordLength)) {
       WriteFiles();

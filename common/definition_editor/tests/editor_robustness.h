@@ -59,6 +59,7 @@ class EditorRobustness {
       const dos::RunResult r = RunClean(chain, "1{Enter}{Enter}{Enter}{Esc}{Esc}", "SALES", "form " + d.name);
       EXPECT_EQ(r.error, 0) << "form " << d.name;
       EXPECT_EQ(chain.dir.Read(file_).size() % jex::definitions::kDefinitionRecordLength, 0u) << "form " << d.name;
+      EXPECT_EQ(chain.dir.Read("SALES.USE"), d.bytes) << "form " << d.name;
     }
     const jex::SettingsBytes good = jex::SetupRecord::Defaults().ToBytes();
     for (const DamagedFile& d : DamagedCopies(std::string(good.begin(), good.end()), good.size())) {
@@ -67,6 +68,7 @@ class EditorRobustness {
       chain.dir.Write("JEXS.DAT", d.bytes);
       const dos::RunResult r = RunClean(chain, "{PgDn}{Esc}{Enter}{Esc}", "SALES", "settings " + d.name);
       EXPECT_EQ(r.error, 0) << "settings " << d.name;
+      EXPECT_EQ(chain.dir.Read("JEXS.DAT"), d.bytes) << "settings " << d.name;
     }
   }
 
