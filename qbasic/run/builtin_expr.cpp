@@ -13,11 +13,11 @@
 #include "qbasic/run/runtime.h"
 #include "qbasic/run/string_functions.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
-using qb::Builtin;
+using front::Builtin;
 
 bool Has(const BuiltinArgs& b, size_t i) { return i < b.args.size() && b.args[i] != nullptr; }
 
@@ -119,7 +119,7 @@ int32_t BuiltinInt::ival(Runtime& rt) const {
     case Builtin::Stick:
     case Builtin::Strig: {
       const int32_t n = IntArg(rt, b_, 0);
-      if (n < 0 || n > (b_.fn == qb::Builtin::Stick ? 3 : 7)) throw dos::Error(dos::kIllegalFunctionCall);
+      if (n < 0 || n > (b_.fn == front::Builtin::Stick ? 3 : 7)) throw dos::Error(dos::kIllegalFunctionCall);
       return 0;
     }
     case Builtin::Fre: {
@@ -273,4 +273,4 @@ ExprPtr MakeBuiltin(Kind result, BuiltinArgs b) {
   return std::make_unique<BuiltinFloat>(result, std::move(b));
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

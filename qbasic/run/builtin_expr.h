@@ -8,10 +8,10 @@
 #include "qbasic/run/node.h"
 #include "qbasic/run/places.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 struct BuiltinArgs {
-  qb::Builtin fn{};
+  front::Builtin fn{};
   std::vector<ExprPtr> args;   // null for an omitted argument
   ArrayRef array;              // LBOUND / UBOUND
   std::string text;            // Unavailable: the function's name
@@ -51,4 +51,4 @@ ExprPtr MakeBuiltin(Kind result, BuiltinArgs b);
 // COMMAND$ as a started program sees it: leading blanks removed, a-z upper-cased.
 std::string CommandText(std::string_view command_line);
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -11,10 +11,10 @@
 #include "qbasic/run/places.h"
 #include "qbasic/run/runtime.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 struct CallArg {
-  qb::ArgPass pass = qb::ArgPass::Value;
+  front::ArgPass pass = front::ArgPass::Value;
   ExprPtr value;     // Value (numbers and strings)
   PlacePtr place;    // Ref, CopyBack, and Value of a record
   ArrayRef array;    // Array
@@ -57,4 +57,4 @@ class CallFunction : public Expr {
   Kind result_kind_;
 };
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -11,7 +11,7 @@
 #include "qbasic/run/node.h"
 #include "qbasic/run/places.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 // ---------------------------------------------------------------- literals
 
@@ -428,4 +428,4 @@ class Concat : public Expr {
   ExprPtr a_, b_;
 };
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

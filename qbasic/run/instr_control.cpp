@@ -11,7 +11,7 @@
 #include "qbasic/run/expr_nodes.h"
 #include "qbasic/run/input_fields.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
@@ -210,7 +210,7 @@ class NextFloat : public Instr {
 
 // The scope of a loop's hidden limit and step: the running procedure's own, whatever the
 // counter's (a SHARED counter in a SUB is global, its limit and step are not).
-qb::Scope HiddenScope(const Compiler& c) { return c.proc.module ? qb::Scope::Global : qb::Scope::Local; }
+front::Scope HiddenScope(const Compiler& c) { return c.proc.module ? front::Scope::Global : front::Scope::Local; }
 
 // Places of a loop's counter and hidden limit / step variables, kept alive with the
 // instruction when they are general places.
@@ -219,10 +219,10 @@ struct LoopPlaces {
 };
 
 template <class At>
-Loop<At> LoopOf(Compiler& c, const qb::Stmt& s, LoopPlaces& held);
+Loop<At> LoopOf(Compiler& c, const front::Stmt& s, LoopPlaces& held);
 
 template <>
-Loop<GlobalAt> LoopOf<GlobalAt>(Compiler& c, const qb::Stmt& s, LoopPlaces&) {
+Loop<GlobalAt> LoopOf<GlobalAt>(Compiler& c, const front::Stmt& s, LoopPlaces&) {
   auto at = [&](uint32_t slot, uint32_t off) {
     return GlobalAt{static_cast<uint8_t*>(c.rt.globals->ptr[slot]) + off};
   };
@@ -230,13 +230,13 @@ Loop<GlobalAt> LoopOf<GlobalAt>(Compiler& c, const qb::Stmt& s, LoopPlaces&) {
 }
 
 template <>
-Loop<LocalAt> LoopOf<LocalAt>(Compiler&, const qb::Stmt& s, LoopPlaces&) {
+Loop<LocalAt> LoopOf<LocalAt>(Compiler&, const front::Stmt& s, LoopPlaces&) {
   return {LocalAt{s.vars[0].slot, s.vars[0].offset}, LocalAt{s.aux_slots[0], 0}, LocalAt{s.aux_slots[1], 0}};
 }
 
 template <>
-Loop<PlaceAt> LoopOf<PlaceAt>(Compiler& c, const qb::Stmt& s, LoopPlaces& held) {
-  qb::Scope scope = HiddenScope(c);
+Loop<PlaceAt> LoopOf<PlaceAt>(Compiler& c, const front::Stmt& s, LoopPlaces& held) {
+  front::Scope scope = HiddenScope(c);
   held.counter = c.place(s.vars[0]);
   held.limit = c.slot_place(scope, s.aux_slots[0]);
   held.step = c.slot_place(scope, s.aux_slots[1]);
@@ -254,10 +254,10 @@ class Holding : public Base {
 };
 
 template <class At>
-InstrPtr ForOf(Compiler& c, const qb::Stmt& s, Kind k) {
+InstrPtr ForOf(Compiler& c, const front::Stmt& s, Kind k) {
   LoopPlaces held;
   Loop<At> l = LoopOf<At>(c, s, held);
-  if (s.kind == qb::StmtKind::ForInit) {
+  if (s.kind == front::StmtKind::ForInit) {
     if (s.args.size() < 3) throw ModelError("FOR without limit and step");
     ExprPtr start = c.expr_as(s.args[0], k), limit = c.expr_as(s.args[1], k), step = c.expr_as(s.args[2], k);
     if (IsIntegral(k))
@@ -271,19 +271,19 @@ InstrPtr ForOf(Compiler& c, const qb::Stmt& s, Kind k) {
   return std::make_unique<Holding<NextFloat<At>>>(std::move(held), k, l, s.target);
 }
 
-InstrPtr CompileFor(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileFor(Compiler& c, const front::Stmt& s) {
   if (s.vars.empty()) throw ModelError("FOR without a counter");
-  const qb::Expr& v = s.vars[0];
+  const front::Expr& v = s.vars[0];
   Kind k = KindOf(v.type);
   if (!IsNumeric(k)) throw dos::Error(dos::kTypeMismatch);
-  const qb::Scope hidden = HiddenScope(c);
-  const qb::Variable& var = c.variable(v.scope, v.slot);
-  const qb::Variable& lim = c.variable(hidden, s.aux_slots[0]);
-  const qb::Variable& stp = c.variable(hidden, s.aux_slots[1]);
+  const front::Scope hidden = HiddenScope(c);
+  const front::Variable& var = c.variable(v.scope, v.slot);
+  const front::Variable& lim = c.variable(hidden, s.aux_slots[0]);
+  const front::Variable& stp = c.variable(hidden, s.aux_slots[1]);
   bool simple = v.scope == hidden && !var.is_array && KindOf(lim.type) == k && KindOf(stp.type) == k &&
                 !lim.is_param && !stp.is_param;
   if (!simple) return ForOf<PlaceAt>(c, s, k);
-  if (v.scope == qb::Scope::Global) return ForOf<GlobalAt>(c, s, k);
+  if (v.scope == front::Scope::Global) return ForOf<GlobalAt>(c, s, k);
   return ForOf<LocalAt>(c, s, k);
 }
 
@@ -462,41 +462,41 @@ class Clear : public Instr {
 
 }  // namespace
 
-InstrPtr CompileControlStatement(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileControlStatement(Compiler& c, const front::Stmt& s) {
   switch (s.kind) {
-    case qb::StmtKind::Nop: return std::make_unique<Nop>();
-    case qb::StmtKind::Jump: return std::make_unique<Jump>(s.target);
-    case qb::StmtKind::JumpIfFalse:
-    case qb::StmtKind::JumpIfTrue: {
+    case front::StmtKind::Nop: return std::make_unique<Nop>();
+    case front::StmtKind::Jump: return std::make_unique<Jump>(s.target);
+    case front::StmtKind::JumpIfFalse:
+    case front::StmtKind::JumpIfTrue: {
       if (s.args.empty()) throw ModelError("conditional jump without condition");
       ExprPtr cond = c.expr(s.args[0]);
-      if (s.kind == qb::StmtKind::JumpIfFalse) return CondJump<false>(std::move(cond), s.target);
+      if (s.kind == front::StmtKind::JumpIfFalse) return CondJump<false>(std::move(cond), s.target);
       return CondJump<true>(std::move(cond), s.target);
     }
-    case qb::StmtKind::ForInit:
-    case qb::StmtKind::ForNext: return CompileFor(c, s);
-    case qb::StmtKind::Gosub: return std::make_unique<Gosub>(s.target);
-    case qb::StmtKind::Return: return std::make_unique<Return>(s.target);
-    case qb::StmtKind::OnGoto:
-    case qb::StmtKind::OnGosub:
+    case front::StmtKind::ForInit:
+    case front::StmtKind::ForNext: return CompileFor(c, s);
+    case front::StmtKind::Gosub: return std::make_unique<Gosub>(s.target);
+    case front::StmtKind::Return: return std::make_unique<Return>(s.target);
+    case front::StmtKind::OnGoto:
+    case front::StmtKind::OnGosub:
       if (s.args.empty()) throw ModelError("ON without a value");
-      return std::make_unique<OnJump>(c.expr(s.args[0]), s.targets, s.kind == qb::StmtKind::OnGosub);
-    case qb::StmtKind::Call: {
+      return std::make_unique<OnJump>(c.expr(s.args[0]), s.targets, s.kind == front::StmtKind::OnGosub);
+    case front::StmtKind::Call: {
       if (s.index >= c.rt.procs.size()) throw ModelError("CALL of an unknown procedure");
       Proc& target = *c.rt.procs[s.index];
       return std::make_unique<CallSub>(CallSite(target, c.call_args(s.args, target)));
     }
-    case qb::StmtKind::ExitProc: return std::make_unique<ExitProc>();
-    case qb::StmtKind::End:
-      if (s.flags & qb::kEndOfText) return std::make_unique<EndOfText>();
+    case front::StmtKind::ExitProc: return std::make_unique<ExitProc>();
+    case front::StmtKind::End:
+      if (s.flags & front::kEndOfText) return std::make_unique<EndOfText>();
       return std::make_unique<End>();
-    case qb::StmtKind::Stop:
-    case qb::StmtKind::System: return std::make_unique<End>();
-    case qb::StmtKind::Sleep: return std::make_unique<Sleep>(c.optional(s.args, 0, Kind::Double));
-    case qb::StmtKind::Randomize: return std::make_unique<Randomize>(c.optional(s.args, 0, Kind::Double));
-    case qb::StmtKind::Clear: return std::make_unique<Clear>();
+    case front::StmtKind::Stop:
+    case front::StmtKind::System: return std::make_unique<End>();
+    case front::StmtKind::Sleep: return std::make_unique<Sleep>(c.optional(s.args, 0, Kind::Double));
+    case front::StmtKind::Randomize: return std::make_unique<Randomize>(c.optional(s.args, 0, Kind::Double));
+    case front::StmtKind::Clear: return std::make_unique<Clear>();
     default: return nullptr;
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -10,7 +10,7 @@
 #include "qbasic/run/input_fields.h"
 #include "qbasic/run/string_functions.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
@@ -127,10 +127,10 @@ class LetRecord : public Instr {
 
 // A numeric LET: a fast form for plain variables, a general one for elements and members.
 template <Kind K>
-InstrPtr NumericLet(Compiler& c, const qb::Expr& target, ExprPtr v) {
-  const qb::Variable& var = c.variable(target.scope, target.slot);
+InstrPtr NumericLet(Compiler& c, const front::Expr& target, ExprPtr v) {
+  const front::Variable& var = c.variable(target.scope, target.slot);
   if (!var.is_array) {
-    if (target.scope == qb::Scope::Global)
+    if (target.scope == front::Scope::Global)
       return std::make_unique<LetNumber<GlobalAt, K>>(
           GlobalAt{static_cast<uint8_t*>(c.rt.globals->ptr[target.slot]) + target.offset}, std::move(v));
     return std::make_unique<LetNumber<LocalAt, K>>(LocalAt{target.slot, target.offset}, std::move(v));
@@ -147,10 +147,10 @@ InstrPtr NumericLet(Compiler& c, const qb::Expr& target, ExprPtr v) {
 }
 
 // The tail of `s$ = s$ + tail` when s$ is a plain variable-length string; else null.
-const qb::Expr* AppendedTail(Compiler& c, const qb::Expr& target, const qb::Expr& v) {
-  if (v.kind != qb::ExprKind::Binary || v.op != qb::Op::Add || v.args.size() != 2) return nullptr;
-  const qb::Expr& head = v.args[0];
-  bool same = head.kind == qb::ExprKind::Var && head.scope == target.scope && head.slot == target.slot &&
+const front::Expr* AppendedTail(Compiler& c, const front::Expr& target, const front::Expr& v) {
+  if (v.kind != front::ExprKind::Binary || v.op != front::Op::Add || v.args.size() != 2) return nullptr;
+  const front::Expr& head = v.args[0];
+  bool same = head.kind == front::ExprKind::Var && head.scope == target.scope && head.slot == target.slot &&
               head.offset == target.offset && head.args.empty();
   if (!same || c.variable(target.scope, target.slot).is_array) return nullptr;
   return &v.args[1];
@@ -158,16 +158,16 @@ const qb::Expr* AppendedTail(Compiler& c, const qb::Expr& target, const qb::Expr
 
 // An append to the plain string variable `target`, its storage reached directly.
 template <template <class> class Append>
-InstrPtr AppendTo(Compiler& c, const qb::Expr& target, ExprPtr v) {
-  if (target.scope == qb::Scope::Global)
+InstrPtr AppendTo(Compiler& c, const front::Expr& target, ExprPtr v) {
+  if (target.scope == front::Scope::Global)
     return std::make_unique<Append<GlobalStrAt>>(GlobalStrAt{static_cast<std::string*>(c.rt.globals->ptr[target.slot])},
                                                  std::move(v));
   return std::make_unique<Append<LocalStrAt>>(LocalStrAt{target.slot}, std::move(v));
 }
 
-InstrPtr CompileLet(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileLet(Compiler& c, const front::Stmt& s) {
   if (s.vars.empty() || s.args.empty()) throw ModelError("LET without target or value");
-  const qb::Expr& target = s.vars[0];
+  const front::Expr& target = s.vars[0];
   Kind k = KindOf(target.type);
   switch (k) {
     case Kind::Integer: return NumericLet<Kind::Integer>(c, target, c.expr_as(s.args[0], k));
@@ -175,9 +175,9 @@ InstrPtr CompileLet(Compiler& c, const qb::Stmt& s) {
     case Kind::Single: return NumericLet<Kind::Single>(c, target, c.expr_as(s.args[0], k));
     case Kind::Double: return NumericLet<Kind::Double>(c, target, c.expr_as(s.args[0], k));
     case Kind::String:
-      if (const qb::Expr* tail = AppendedTail(c, target, s.args[0])) {
+      if (const front::Expr* tail = AppendedTail(c, target, s.args[0])) {
         // A tail that may run user code could change s$ first: that one takes the general way.
-        if (tail->kind == qb::ExprKind::Builtin && tail->fn == qb::Builtin::Chr && tail->args.size() == 1) {
+        if (tail->kind == front::ExprKind::Builtin && tail->fn == front::Builtin::Chr && tail->args.size() == 1) {
           ExprPtr code = c.expr(tail->args[0]);
           if (!code->calls) return AppendTo<AppendChar>(c, target, std::move(code));
         }
@@ -342,11 +342,11 @@ class Dim : public Instr {
   int32_t base_;
 };
 
-InstrPtr CompileDim(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileDim(Compiler& c, const front::Stmt& s) {
   std::vector<DimTarget> targets;
   size_t next = 0;
-  for (const qb::Expr& v : s.vars) {
-    const qb::Variable& var = c.variable(v.scope, v.slot);
+  for (const front::Expr& v : s.vars) {
+    const front::Variable& var = c.variable(v.scope, v.slot);
     if (!var.is_array) continue;
     DimTarget t;
     t.array = c.array(v);
@@ -355,18 +355,18 @@ InstrPtr CompileDim(Compiler& c, const qb::Stmt& s) {
     const bool own = !v.args.empty();
     size_t n = own ? v.args.size() : static_cast<size_t>(var.dims ? var.dims : 1) * 2;
     for (size_t i = 0; i < n; ++i) {
-      const qb::Expr* b;
+      const front::Expr* b;
       if (own) {
         b = &v.args[i];
       } else {
         if (next >= s.args.size()) throw ModelError("DIM bounds missing");
         b = &s.args[next++];
       }
-      if (b->kind == qb::ExprKind::Omitted) {
+      if (b->kind == front::ExprKind::Omitted) {
         t.bounds.push_back(nullptr);
         continue;
       }
-      if (b->kind != qb::ExprKind::Literal) t.constant = false;
+      if (b->kind != front::ExprKind::Literal) t.constant = false;
       t.bounds.push_back(c.expr_as(*b, Kind::Long));
     }
     targets.push_back(std::move(t));
@@ -397,7 +397,7 @@ class Read : public Instr {
   int32_t exec(Runtime& rt, int32_t pc) const override {
     for (const PlacePtr& p : p_) {
       if (rt.data_next >= rt.prog.data.size()) throw dos::Error(dos::kOutOfData);
-      const qb::DataItem& d = rt.prog.data[rt.data_next++];
+      const front::DataItem& d = rt.prog.data[rt.data_next++];
       if (IsNumeric(p->kind)) {
         if (d.quoted) throw dos::Error(dos::kSyntaxError);
         std::optional<double> v = ParseInputNumber(d.text);
@@ -467,24 +467,24 @@ class Poke : public Instr {
 
 }  // namespace
 
-InstrPtr CompileDataStatement(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileDataStatement(Compiler& c, const front::Stmt& s) {
   switch (s.kind) {
-    case qb::StmtKind::Let: return CompileLet(c, s);
-    case qb::StmtKind::MidSet: {
+    case front::StmtKind::Let: return CompileLet(c, s);
+    case front::StmtKind::MidSet: {
       if (s.vars.empty() || s.args.size() < 3) throw ModelError("bad MID$ statement");
       return std::make_unique<MidSet>(c.place(s.vars[0]), c.expr_as(s.args[0], Kind::Long),
                                       c.optional(s.args, 1, Kind::Long), c.expr_as(s.args[2], Kind::String));
     }
-    case qb::StmtKind::Lset:
-    case qb::StmtKind::Rset: {
+    case front::StmtKind::Lset:
+    case front::StmtKind::Rset: {
       if (s.vars.empty() || s.args.empty()) throw ModelError("bad LSET");
       PlacePtr p = c.place(s.vars[0]);
       bool record = p->kind == Kind::Record;
       ExprPtr v = record ? nullptr : c.expr_as(s.args[0], Kind::String);
       PlacePtr src = record ? c.place(s.args[0]) : nullptr;
-      return std::make_unique<SetJustified>(s.kind == qb::StmtKind::Rset, std::move(p), std::move(v), std::move(src));
+      return std::make_unique<SetJustified>(s.kind == front::StmtKind::Rset, std::move(p), std::move(v), std::move(src));
     }
-    case qb::StmtKind::Swap: {
+    case front::StmtKind::Swap: {
       if (s.vars.size() < 2) throw ModelError("SWAP needs two variables");
       PlacePtr a = c.place(s.vars[0]);
       PlacePtr b = c.place(s.vars[1]);
@@ -492,20 +492,20 @@ InstrPtr CompileDataStatement(Compiler& c, const qb::Stmt& s) {
       if ((a->kind == Kind::String) != (b->kind == Kind::String)) throw dos::Error(dos::kTypeMismatch);
       return std::make_unique<Swap>(std::move(a), std::move(b));
     }
-    case qb::StmtKind::Dim: return CompileDim(c, s);
-    case qb::StmtKind::Erase: {
+    case front::StmtKind::Dim: return CompileDim(c, s);
+    case front::StmtKind::Erase: {
       std::vector<ArrayRef> a;
-      for (const qb::Expr& v : s.vars) a.push_back(c.array(v));
+      for (const front::Expr& v : s.vars) a.push_back(c.array(v));
       return std::make_unique<Erase>(std::move(a));
     }
-    case qb::StmtKind::Read: {
+    case front::StmtKind::Read: {
       std::vector<PlacePtr> p;
-      for (const qb::Expr& v : s.vars) p.push_back(c.place(v));
+      for (const front::Expr& v : s.vars) p.push_back(c.place(v));
       return std::make_unique<Read>(std::move(p));
     }
-    case qb::StmtKind::Restore: return std::make_unique<Restore>(s.index);
-    case qb::StmtKind::DefSeg: return std::make_unique<DefSeg>(c.optional(s.args, 0, Kind::Long));
-    case qb::StmtKind::Poke: {
+    case front::StmtKind::Restore: return std::make_unique<Restore>(s.index);
+    case front::StmtKind::DefSeg: return std::make_unique<DefSeg>(c.optional(s.args, 0, Kind::Long));
+    case front::StmtKind::Poke: {
       if (s.args.size() < 2) throw ModelError("POKE needs two arguments");
       return std::make_unique<Poke>(c.expr_as(s.args[0], Kind::Long), c.expr_as(s.args[1], Kind::Long));
     }
@@ -513,4 +513,4 @@ InstrPtr CompileDataStatement(Compiler& c, const qb::Stmt& s) {
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

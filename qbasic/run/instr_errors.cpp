@@ -5,7 +5,7 @@
 #include "dos/machine.h"
 #include "qbasic/run/compile.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
@@ -160,30 +160,30 @@ class Unavailable : public Instr {
 
 }  // namespace
 
-InstrPtr CompileErrorStatement(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileErrorStatement(Compiler& c, const front::Stmt& s) {
   switch (s.kind) {
-    case qb::StmtKind::OnErrorGoto: return std::make_unique<OnErrorGoto>(s.target);
-    case qb::StmtKind::Resume: return std::make_unique<Resume>(s.aux, s.target);
-    case qb::StmtKind::Error:
+    case front::StmtKind::OnErrorGoto: return std::make_unique<OnErrorGoto>(s.target);
+    case front::StmtKind::Resume: return std::make_unique<Resume>(s.aux, s.target);
+    case front::StmtKind::Error:
       if (s.args.empty()) throw ModelError("ERROR without a number");
       return std::make_unique<RaiseError>(c.expr(s.args[0]));
-    case qb::StmtKind::OnTimer:
+    case front::StmtKind::OnTimer:
       if (s.args.empty()) throw ModelError("ON TIMER without interval");
       return std::make_unique<OnTimer>(c.expr(s.args[0]), s.target);
-    case qb::StmtKind::OnKey:
+    case front::StmtKind::OnKey:
       if (s.args.empty()) throw ModelError("ON KEY without key");
       return std::make_unique<OnKey>(c.expr(s.args[0]), s.target);
-    case qb::StmtKind::TimerCtl: return std::make_unique<TrapControl>(nullptr, s.aux);
-    case qb::StmtKind::KeyCtl:
+    case front::StmtKind::TimerCtl: return std::make_unique<TrapControl>(nullptr, s.aux);
+    case front::StmtKind::KeyCtl:
       if (s.args.empty()) throw ModelError("KEY() without key");
       return std::make_unique<TrapControl>(c.expr(s.args[0]), s.aux);
-    case qb::StmtKind::KeyLine: return std::make_unique<Nothing>();
-    case qb::StmtKind::KeySet:
+    case front::StmtKind::KeyLine: return std::make_unique<Nothing>();
+    case front::StmtKind::KeySet:
       if (s.args.size() < 2) throw ModelError("KEY n without text");
       return std::make_unique<KeySet>(c.expr(s.args[0]), c.expr_as(s.args[1], Kind::String));
-    case qb::StmtKind::Unavailable: return std::make_unique<Unavailable>(s.aux == 1 ? s.text : std::string());
+    case front::StmtKind::Unavailable: return std::make_unique<Unavailable>(s.aux == 1 ? s.text : std::string());
     default: return nullptr;
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -10,7 +10,7 @@
 #include "qbasic/run/compile.h"
 #include "qbasic/run/linked_program.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
@@ -107,18 +107,18 @@ class Shell : public Instr {
 
 }  // namespace
 
-InstrPtr CompileProgramStatement(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileProgramStatement(Compiler& c, const front::Stmt& s) {
   switch (s.kind) {
-    case qb::StmtKind::Run:
+    case front::StmtKind::Run:
       if (Compiler::given(s.args, 0)) return std::make_unique<RunProgram>(c.expr_as(s.args[0], Kind::String), -1, false);
       return std::make_unique<RunProgram>(nullptr, s.aux == 1 ? s.target : -1, false);
-    case qb::StmtKind::Chain:
+    case front::StmtKind::Chain:
       if (!Compiler::given(s.args, 0)) throw ModelError("CHAIN without a file");
       return std::make_unique<RunProgram>(c.expr_as(s.args[0], Kind::String), -1, true);
-    case qb::StmtKind::Shell:
+    case front::StmtKind::Shell:
       return std::make_unique<Shell>(Compiler::given(s.args, 0) ? c.expr_as(s.args[0], Kind::String) : nullptr);
     default: return nullptr;
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -7,12 +7,12 @@
 #include "qbasic/run/compile.h"
 #include "qbasic/run/print_writer.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
 struct Item {
-  qb::PrintItemKind kind;
+  front::PrintItemKind kind;
   ExprPtr expr;
 };
 
@@ -20,7 +20,7 @@ void Emit(Runtime& rt, const std::vector<Item>& items, PrintWriter& w) {
   std::string buf;
   for (const Item& it : items) {
     switch (it.kind) {
-      case qb::PrintItemKind::Value:
+      case front::PrintItemKind::Value:
         if (it.expr->kind == Kind::String) {
           buf.clear();
           w.string(it.expr->sval(rt, buf));
@@ -28,10 +28,10 @@ void Emit(Runtime& rt, const std::vector<Item>& items, PrintWriter& w) {
           w.number(it.expr->number(rt), NumKindOf(it.expr->kind));
         }
         break;
-      case qb::PrintItemKind::Comma: w.comma(); break;
-      case qb::PrintItemKind::Tab: w.tab(it.expr->number(rt)); break;
-      case qb::PrintItemKind::Spc: w.spc(it.expr->number(rt)); break;
-      case qb::PrintItemKind::Using: {
+      case front::PrintItemKind::Comma: w.comma(); break;
+      case front::PrintItemKind::Tab: w.tab(it.expr->number(rt)); break;
+      case front::PrintItemKind::Spc: w.spc(it.expr->number(rt)); break;
+      case front::PrintItemKind::Using: {
         buf.clear();
         w.using_format(std::string(it.expr->sval(rt, buf)));
         break;
@@ -349,7 +349,7 @@ class Play : public Instr {
 };
 
 
-std::vector<ExprPtr> Optionals(Compiler& c, const std::vector<qb::Expr>& args, size_t n) {
+std::vector<ExprPtr> Optionals(Compiler& c, const std::vector<front::Expr>& args, size_t n) {
   std::vector<ExprPtr> out;
   for (size_t i = 0; i < n; ++i) out.push_back(c.optional(args, i, Kind::Long));
   return out;
@@ -357,64 +357,64 @@ std::vector<ExprPtr> Optionals(Compiler& c, const std::vector<qb::Expr>& args, s
 
 }  // namespace
 
-InstrPtr CompileScreenStatement(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileScreenStatement(Compiler& c, const front::Stmt& s) {
   switch (s.kind) {
-    case qb::StmtKind::Print: {
+    case front::StmtKind::Print: {
       std::vector<Item> items;
-      for (const qb::PrintItem& it : s.items) {
+      for (const front::PrintItem& it : s.items) {
         Item i{it.kind, nullptr};
-        if (it.kind != qb::PrintItemKind::Comma) {
+        if (it.kind != front::PrintItemKind::Comma) {
           i.expr = c.expr(it.expr);
-          if (it.kind == qb::PrintItemKind::Using && i.expr->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
-          if ((it.kind == qb::PrintItemKind::Tab || it.kind == qb::PrintItemKind::Spc) && i.expr->kind == Kind::String)
+          if (it.kind == front::PrintItemKind::Using && i.expr->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
+          if ((it.kind == front::PrintItemKind::Tab || it.kind == front::PrintItemKind::Spc) && i.expr->kind == Kind::String)
           throw dos::Error(dos::kTypeMismatch);
         }
         items.push_back(std::move(i));
       }
       int device = s.aux;
       ExprPtr file = device == 2 ? c.expr_as(s.args.at(0), Kind::Long) : nullptr;
-      return std::make_unique<Print>(device, std::move(file), std::move(items), (s.flags & qb::kNewline) != 0);
+      return std::make_unique<Print>(device, std::move(file), std::move(items), (s.flags & front::kNewline) != 0);
     }
-    case qb::StmtKind::Write: {
+    case front::StmtKind::Write: {
       ExprPtr file = c.optional(s.args, 0, Kind::Long);
       std::vector<ExprPtr> values;
       for (size_t i = 1; i < s.args.size(); ++i) values.push_back(c.expr(s.args[i]));
       return std::make_unique<Write>(std::move(file), std::move(values));
     }
-    case qb::StmtKind::Locate: return std::make_unique<Locate>(Optionals(c, s.args, 5));
-    case qb::StmtKind::Color: return std::make_unique<Color>(Optionals(c, s.args, 3));
-    case qb::StmtKind::Cls: return std::make_unique<Cls>(c.optional(s.args, 0, Kind::Long));
-    case qb::StmtKind::ViewPrint:
-      if (s.args.size() >= 2 && s.args[0].kind != qb::ExprKind::Omitted)
+    case front::StmtKind::Locate: return std::make_unique<Locate>(Optionals(c, s.args, 5));
+    case front::StmtKind::Color: return std::make_unique<Color>(Optionals(c, s.args, 3));
+    case front::StmtKind::Cls: return std::make_unique<Cls>(c.optional(s.args, 0, Kind::Long));
+    case front::StmtKind::ViewPrint:
+      if (s.args.size() >= 2 && s.args[0].kind != front::ExprKind::Omitted)
         return std::make_unique<ViewPrint>(c.expr_as(s.args[0], Kind::Long), c.expr_as(s.args[1], Kind::Long));
       return std::make_unique<ViewPrint>(nullptr, nullptr);
-    case qb::StmtKind::Width: {
+    case front::StmtKind::Width: {
       if (s.aux == 2) {
         if (s.args.size() < 2) throw ModelError("WIDTH # without width");
         ExprPtr a = c.expr(s.args[0]);
-        if (a->kind != Kind::String) a = c.convert(std::move(a), qb::TypeRef::Long());
+        if (a->kind != Kind::String) a = c.convert(std::move(a), front::TypeRef::Long());
         return std::make_unique<Width>(2, std::move(a), c.expr_as(s.args[1], Kind::Long));
       }
-      if (s.aux == 1 && (s.args.empty() || s.args[0].kind == qb::ExprKind::Omitted))
+      if (s.aux == 1 && (s.args.empty() || s.args[0].kind == front::ExprKind::Omitted))
         throw ModelError("WIDTH LPRINT without width");
       return std::make_unique<Width>(s.aux, c.optional(s.args, 0, Kind::Long), c.optional(s.args, 1, Kind::Long));
     }
-    case qb::StmtKind::Screen: {
+    case front::StmtKind::Screen: {
       std::vector<ExprPtr> a;
       for (size_t i = 0; i < 4; ++i) a.push_back(c.optional(s.args, i, Kind::Long));
       return std::make_unique<ScreenMode>(std::move(a));
     }
-    case qb::StmtKind::Pcopy:
+    case front::StmtKind::Pcopy:
       return std::make_unique<Pcopy>(c.expr_as(s.args[0], Kind::Long), c.expr_as(s.args[1], Kind::Long));
-    case qb::StmtKind::Beep: return std::make_unique<Beep>();
-    case qb::StmtKind::Sound:
+    case front::StmtKind::Beep: return std::make_unique<Beep>();
+    case front::StmtKind::Sound:
       if (s.args.size() < 2) throw ModelError("SOUND needs two arguments");
       return std::make_unique<Sound>(c.expr_as(s.args[0], Kind::Double), c.expr_as(s.args[1], Kind::Double));
-    case qb::StmtKind::Play:
+    case front::StmtKind::Play:
       if (s.args.empty()) throw ModelError("PLAY without a tune");
       return std::make_unique<Play>(c.expr_as(s.args[0], Kind::String));
     default: return nullptr;
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

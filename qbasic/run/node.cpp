@@ -4,7 +4,7 @@
 
 #include "dos/error.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 int32_t Expr::ival(Runtime& rt) const {
   if (!IsNumeric(kind)) throw dos::Error(dos::kTypeMismatch);
@@ -15,4 +15,4 @@ double Expr::dval(Runtime&) const { throw dos::Error(dos::kTypeMismatch); }
 
 std::string_view Expr::sval(Runtime&, std::string&) const { throw dos::Error(dos::kTypeMismatch); }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -12,7 +12,7 @@
 
 #include "qbasic/run/value.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 class Runtime;
 class Array;
@@ -87,4 +87,4 @@ class Instr {
 
 using InstrPtr = std::unique_ptr<Instr>;
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

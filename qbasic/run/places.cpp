@@ -3,7 +3,7 @@
 
 #include "qbasic/run/expr_nodes.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 ElementPlace::ElementPlace(Kind k, uint32_t sz, ArrayRef arr, std::vector<ExprPtr> subs, uint32_t offset)
     : Place(k, sz), arr_(arr), offset_(offset) {
@@ -40,4 +40,4 @@ int64_t ElementPlace::element_n(Runtime& rt, Array* a) const {
   return a->index(subs, n);
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -11,7 +11,7 @@
 #include "qbasic/run/node.h"
 #include "qbasic/run/runtime.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 // A subscript or other whole-number operand as an int32 (floats rounded, error 6 when
 // outside LONG).
@@ -101,4 +101,4 @@ struct PlaceStrAt {
   std::string* at(Runtime& rt) const { return p->str(rt); }
 };
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run
