@@ -131,7 +131,7 @@ void CallSite::invoke(Runtime& rt, const std::function<void(Frame&)>& result) co
 void CallSite::invoke(Runtime& rt) const { invoke(rt, nullptr); }
 
 CallFunction::CallFunction(Kind k, uint32_t result_slot, uint32_t fixed_len, CallSite site)
-    : Expr(IsStringy(k) ? Kind::String : k), result_slot_(result_slot), fixed_len_(fixed_len),
+    : ExprNode(IsStringy(k) ? Kind::String : k), result_slot_(result_slot), fixed_len_(fixed_len),
       site_(std::move(site)), result_kind_(k) {
   calls = true;
 }

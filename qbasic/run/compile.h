@@ -29,17 +29,17 @@ class Compiler {
  public:
   Compiler(Runtime& rt, Proc& proc) : rt(rt), proc(proc) {}
 
-  ExprPtr expr(const front::Expr& e);
+  ExprNodePtr expr(const front::Expr& e);
   // An expression converted to `kind` (a numeric kind or String).
-  ExprPtr expr_as(const front::Expr& e, Kind kind);
-  ExprPtr convert(ExprPtr e, front::TypeRef to);
+  ExprNodePtr expr_as(const front::Expr& e, Kind kind);
+  ExprNodePtr convert(ExprNodePtr e, front::TypeRef to);
   // The storage a Var expression names.
   PlacePtr place(const front::Expr& e);
   // A load of a place as an expression of its kind.
-  ExprPtr load(PlacePtr p, uint32_t fixed_len);
+  ExprNodePtr load(PlacePtr p, uint32_t fixed_len);
   ArrayRef array(const front::Expr& e);
   // Operand i when it is written, converted to `kind`; null when it is left out.
-  ExprPtr optional(const std::vector<front::Expr>& args, size_t i, Kind kind);
+  ExprNodePtr optional(const std::vector<front::Expr>& args, size_t i, Kind kind);
   static bool given(const std::vector<front::Expr>& args, size_t i) {
     return i < args.size() && args[i].kind != front::ExprKind::Omitted;
   }

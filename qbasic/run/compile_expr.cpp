@@ -31,7 +31,7 @@ namespace {
 Kind ValueKind(Kind k) { return IsStringy(k) ? Kind::String : k; }
 
 template <class At>
-ExprPtr LoadAt(Kind k, At at, uint32_t len) {
+ExprNodePtr LoadAt(Kind k, At at, uint32_t len) {
   switch (k) {
     case Kind::Integer: return std::make_unique<LoadInteger<At>>(at);
     case Kind::Long: return std::make_unique<LoadLong<At>>(at);
@@ -43,7 +43,7 @@ ExprPtr LoadAt(Kind k, At at, uint32_t len) {
 }
 
 template <class Cmp>
-ExprPtr CompareOf(ExprPtr a, ExprPtr b) {
+ExprNodePtr CompareOf(ExprNodePtr a, ExprNodePtr b) {
   if (a->kind == Kind::String) return std::make_unique<StringCompare<Cmp>>(std::move(a), std::move(b));
   if (IsIntegral(a->kind) && IsIntegral(b->kind))
     return std::make_unique<IntCompare<Cmp>>(std::move(a), std::move(b));
@@ -51,7 +51,7 @@ ExprPtr CompareOf(ExprPtr a, ExprPtr b) {
 }
 
 template <class IOp>
-ExprPtr IntOf(Kind k, ExprPtr a, ExprPtr b) {
+ExprNodePtr IntOf(Kind k, ExprNodePtr a, ExprNodePtr b) {
   if (!IsIntegral(k)) k = Kind::Long;
   if (!IsIntegral(a->kind)) a = std::make_unique<ToIntegral>(k, std::move(a));
   if (!IsIntegral(b->kind)) b = std::make_unique<ToIntegral>(k, std::move(b));
@@ -59,20 +59,20 @@ ExprPtr IntOf(Kind k, ExprPtr a, ExprPtr b) {
 }
 
 template <class FOp>
-ExprPtr FloatOf(Kind k, ExprPtr a, ExprPtr b) {
+ExprNodePtr FloatOf(Kind k, ExprNodePtr a, ExprNodePtr b) {
   Kind fk = IsIntegral(k) ? Kind::Double : k;
-  ExprPtr r = std::make_unique<FloatBinary<FOp>>(fk, std::move(a), std::move(b));
+  ExprNodePtr r = std::make_unique<FloatBinary<FOp>>(fk, std::move(a), std::move(b));
   if (IsIntegral(k)) r = std::make_unique<ToIntegral>(k, std::move(r));
   return r;
 }
 
 template <class IOp, class FOp>
-ExprPtr Arith(Kind k, ExprPtr a, ExprPtr b) {
+ExprNodePtr Arith(Kind k, ExprNodePtr a, ExprNodePtr b) {
   if (IsIntegral(k) && IsIntegral(a->kind) && IsIntegral(b->kind)) return IntOf<IOp>(k, std::move(a), std::move(b));
   return FloatOf<FOp>(k, std::move(a), std::move(b));
 }
 
-ExprPtr Binary(front::Op op, Kind k, ExprPtr a, ExprPtr b) {
+ExprNodePtr Binary(front::Op op, Kind k, ExprNodePtr a, ExprNodePtr b) {
   bool strings = a->kind == Kind::String || b->kind == Kind::String;
   if (strings && (a->kind != Kind::String || b->kind != Kind::String)) throw ModelError("string and number mixed");
   switch (op) {
@@ -101,14 +101,14 @@ ExprPtr Binary(front::Op op, Kind k, ExprPtr a, ExprPtr b) {
 }
 
 template <class Cmp>
-ExprPtr FixedCompareOf(PlacePtr a, PlacePtr b) {
+ExprNodePtr FixedCompareOf(PlacePtr a, PlacePtr b) {
   return std::make_unique<FixedCompare<Cmp>>(std::move(a), std::move(b));
 }
 
 // A comparison of two STRING * n variables, elements or members, made in their storage;
 // null for any other operands (and when the second place may run user code, which could
 // change the first one's bytes).
-ExprPtr InPlaceCompare(Compiler& c, const front::Expr& e) {
+ExprNodePtr InPlaceCompare(Compiler& c, const front::Expr& e) {
   auto fixed = [](const front::Expr& x) { return x.kind == front::ExprKind::Var && KindOf(x.type) == Kind::Fixed; };
   if (!fixed(e.args[0]) || !fixed(e.args[1])) return nullptr;
   PlacePtr b = c.place(e.args[1]);
@@ -127,7 +127,7 @@ ExprPtr InPlaceCompare(Compiler& c, const front::Expr& e) {
 
 }  // namespace
 
-ExprPtr Compiler::load(PlacePtr p, uint32_t fixed_len) {
+ExprNodePtr Compiler::load(PlacePtr p, uint32_t fixed_len) {
   Kind k = p->kind;
   if (k == Kind::String) return std::make_unique<PlaceLoad<LoadString, PlaceStrAt>>(std::move(p));
   switch (k) {
@@ -146,7 +146,7 @@ PlacePtr Compiler::place(const front::Expr& e) {
   Kind k = KindOf(e.type);
   uint32_t size = front::ByteSize(rt.prog, e.type);
   if (v.is_array) {
-    std::vector<ExprPtr> subs;
+    std::vector<ExprNodePtr> subs;
     for (const front::Expr& s : e.args) subs.push_back(expr(s));
     if (subs.empty()) throw ModelError("array element without subscripts");
     return std::make_unique<ElementPlace>(k, size, array(e), std::move(subs), e.offset);
@@ -180,7 +180,7 @@ ArrayRef Compiler::array(const front::Expr& e) {
   return r;
 }
 
-ExprPtr Compiler::convert(ExprPtr a, front::TypeRef to) {
+ExprNodePtr Compiler::convert(ExprNodePtr a, front::TypeRef to) {
   Kind k = KindOf(to);
   if (k == Kind::String) {
     if (a->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
@@ -203,8 +203,8 @@ ExprPtr Compiler::convert(ExprPtr a, front::TypeRef to) {
   return std::make_unique<ToFloat>(k, std::move(a));
 }
 
-ExprPtr Compiler::expr_as(const front::Expr& e, Kind kind) {
-  ExprPtr x = expr(e);
+ExprNodePtr Compiler::expr_as(const front::Expr& e, Kind kind) {
+  ExprNodePtr x = expr(e);
   if (kind == Kind::String) {
     if (x->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
     return x;
@@ -217,7 +217,7 @@ ExprPtr Compiler::expr_as(const front::Expr& e, Kind kind) {
   return convert(std::move(x), t);
 }
 
-ExprPtr Compiler::optional(const std::vector<front::Expr>& args, size_t i, Kind kind) {
+ExprNodePtr Compiler::optional(const std::vector<front::Expr>& args, size_t i, Kind kind) {
   return given(args, i) ? expr_as(args[i], kind) : nullptr;
 }
 
@@ -261,7 +261,7 @@ std::vector<CallArg> Compiler::call_args(const std::vector<front::Expr>& args, P
   return out;
 }
 
-ExprPtr Compiler::expr(const front::Expr& e) {
+ExprNodePtr Compiler::expr(const front::Expr& e) {
   Kind k = KindOf(e.type);
   switch (e.kind) {
     case front::ExprKind::Literal:
@@ -284,7 +284,7 @@ ExprPtr Compiler::expr(const front::Expr& e) {
     }
     case front::ExprKind::Unary: {
       if (e.args.empty()) throw ModelError("unary operator without operand");
-      ExprPtr a = expr(e.args[0]);
+      ExprNodePtr a = expr(e.args[0]);
       if (e.op == front::Op::Not) {
         Kind ik = IsIntegral(k) ? k : Kind::Long;
         if (!IsIntegral(a->kind)) a = std::make_unique<ToIntegral>(ik, std::move(a));
@@ -296,7 +296,7 @@ ExprPtr Compiler::expr(const front::Expr& e) {
     }
     case front::ExprKind::Binary: {
       if (e.args.size() != 2) throw ModelError("binary operator without two operands");
-      if (ExprPtr in_place = InPlaceCompare(*this, e)) return in_place;
+      if (ExprNodePtr in_place = InPlaceCompare(*this, e)) return in_place;
       return Binary(e.op, ValueKind(k), expr(e.args[0]), expr(e.args[1]));
     }
     case front::ExprKind::Convert:
@@ -324,7 +324,7 @@ ExprPtr Compiler::expr(const front::Expr& e) {
       Proc& target = *rt.procs[e.proc];
       if (target.src->result_slot < 0) throw ModelError("function without a result");
       Kind rk = KindOf(target.src->result);
-      ExprPtr call = std::make_unique<CallFunction>(rk, static_cast<uint32_t>(target.src->result_slot),
+      ExprNodePtr call = std::make_unique<CallFunction>(rk, static_cast<uint32_t>(target.src->result_slot),
                                                     target.src->result.extent, CallSite(target, call_args(e.args, target)));
       return call;
     }

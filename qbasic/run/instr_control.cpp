@@ -35,14 +35,14 @@ class Jump : public Instr {
 template <bool WhenTrue, bool Float>
 class CondJumpOf : public Instr {
  public:
-  CondJumpOf(ExprPtr cond, int32_t t) : cond_(std::move(cond)), t_(t) {}
+  CondJumpOf(ExprNodePtr cond, int32_t t) : cond_(std::move(cond)), t_(t) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     bool v = Float ? cond_->dval(rt) != 0 : cond_->ival(rt) != 0;
     return v == WhenTrue ? t_ : pc + 1;
   }
 
  private:
-  ExprPtr cond_;
+  ExprNodePtr cond_;
   int32_t t_;
 };
 
@@ -51,21 +51,21 @@ class CondJumpOf : public Instr {
 template <bool WhenTrue, class Compare>
 class CompareJump : public Instr {
  public:
-  CompareJump(ExprPtr cond, int32_t t) : cond_(std::move(cond)), t_(t) {}
+  CompareJump(ExprNodePtr cond, int32_t t) : cond_(std::move(cond)), t_(t) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     bool v = static_cast<const Compare&>(*cond_).Compare::ival(rt) != 0;
     return v == WhenTrue ? t_ : pc + 1;
   }
 
  private:
-  ExprPtr cond_;
+  ExprNodePtr cond_;
   int32_t t_;
 };
 
 // The CompareJump for a condition that is a Node<Cmp> of one of the six comparisons; null
 // (and `cond` kept) otherwise.
 template <bool WhenTrue, template <class> class Node>
-InstrPtr JumpOnCompare(ExprPtr& cond, int32_t t) {
+InstrPtr JumpOnCompare(ExprNodePtr& cond, int32_t t) {
   InstrPtr r;
   auto one = [&]<class Cmp>() {
     if (!r && dynamic_cast<const Node<Cmp>*>(cond.get()))
@@ -81,7 +81,7 @@ InstrPtr JumpOnCompare(ExprPtr& cond, int32_t t) {
 }
 
 template <bool WhenTrue>
-InstrPtr CondJump(ExprPtr cond, int32_t t) {
+InstrPtr CondJump(ExprNodePtr cond, int32_t t) {
   if (cond->kind == Kind::String) throw dos::Error(dos::kTypeMismatch);
   if (InstrPtr j = JumpOnCompare<WhenTrue, IntCompare>(cond, t)) return j;
   if (InstrPtr j = JumpOnCompare<WhenTrue, FixedCompare>(cond, t)) return j;
@@ -100,7 +100,7 @@ struct Loop {
 template <class At>
 class ForIntegral : public Instr {
  public:
-  ForIntegral(Kind k, Loop<At> l, ExprPtr start, ExprPtr limit, ExprPtr step, int32_t after)
+  ForIntegral(Kind k, Loop<At> l, ExprNodePtr start, ExprNodePtr limit, ExprNodePtr step, int32_t after)
       : k_(k), l_(l), start_(std::move(start)), limit_(std::move(limit)), step_(std::move(step)), after_(after) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     PresetEnding(rt);
@@ -135,7 +135,7 @@ class ForIntegral : public Instr {
 
   Kind k_;
   Loop<At> l_;
-  ExprPtr start_, limit_, step_;
+  ExprNodePtr start_, limit_, step_;
   int32_t after_;
 };
 
@@ -165,7 +165,7 @@ class NextIntegral : public Instr {
 template <class At>
 class ForFloat : public Instr {
  public:
-  ForFloat(Kind k, Loop<At> l, ExprPtr start, ExprPtr limit, ExprPtr step, int32_t after)
+  ForFloat(Kind k, Loop<At> l, ExprNodePtr start, ExprNodePtr limit, ExprNodePtr step, int32_t after)
       : k_(k), l_(l), start_(std::move(start)), limit_(std::move(limit)), step_(std::move(step)), after_(after) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     // As for whole numbers: a loop entered after an error in its operands ends at NEXT.
@@ -185,7 +185,7 @@ class ForFloat : public Instr {
  private:
   Kind k_;
   Loop<At> l_;
-  ExprPtr start_, limit_, step_;
+  ExprNodePtr start_, limit_, step_;
   int32_t after_;
 };
 
@@ -259,7 +259,7 @@ InstrPtr ForOf(Compiler& c, const front::Stmt& s, Kind k) {
   Loop<At> l = LoopOf<At>(c, s, held);
   if (s.kind == front::StmtKind::ForInit) {
     if (s.args.size() < 3) throw ModelError("FOR without limit and step");
-    ExprPtr start = c.expr_as(s.args[0], k), limit = c.expr_as(s.args[1], k), step = c.expr_as(s.args[2], k);
+    ExprNodePtr start = c.expr_as(s.args[0], k), limit = c.expr_as(s.args[1], k), step = c.expr_as(s.args[2], k);
     if (IsIntegral(k))
       return std::make_unique<Holding<ForIntegral<At>>>(std::move(held), k, l, std::move(start), std::move(limit),
                                                         std::move(step), s.target);
@@ -325,7 +325,7 @@ class Return : public Instr {
 
 class OnJump : public Instr {
  public:
-  OnJump(ExprPtr n, std::vector<int32_t> t, bool gosub) : n_(std::move(n)), t_(std::move(t)), gosub_(gosub) {}
+  OnJump(ExprNodePtr n, std::vector<int32_t> t, bool gosub) : n_(std::move(n)), t_(std::move(t)), gosub_(gosub) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int32_t n = WholeOf(rt, *n_);
     if (n < 0 || n > 255) throw dos::Error(dos::kIllegalFunctionCall);
@@ -335,7 +335,7 @@ class OnJump : public Instr {
   }
 
  private:
-  ExprPtr n_;
+  ExprNodePtr n_;
   std::vector<int32_t> t_;
   bool gosub_;
 };
@@ -379,7 +379,7 @@ class EndOfText : public Instr {
 // event (the trap then fires after SLEEP). A key stays for INKEY$ unless a trap takes it.
 class Sleep : public Instr {
  public:
-  explicit Sleep(ExprPtr secs) : secs_(std::move(secs)) {}
+  explicit Sleep(ExprNodePtr secs) : secs_(std::move(secs)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     double secs = secs_ ? secs_->number(rt) : 0;
     rt.m.present();
@@ -419,12 +419,12 @@ class Sleep : public Instr {
     return std::max(start, due);
   }
 
-  ExprPtr secs_;
+  ExprNodePtr secs_;
 };
 
 class Randomize : public Instr {
  public:
-  explicit Randomize(ExprPtr seed) : seed_(std::move(seed)) {}
+  explicit Randomize(ExprNodePtr seed) : seed_(std::move(seed)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     if (seed_) {
       rt.random.randomize(seed_->number(rt));
@@ -444,7 +444,7 @@ class Randomize : public Instr {
   }
 
  private:
-  ExprPtr seed_;
+  ExprNodePtr seed_;
 };
 
 class Clear : public Instr {
@@ -469,7 +469,7 @@ InstrPtr CompileControlStatement(Compiler& c, const front::Stmt& s) {
     case front::StmtKind::JumpIfFalse:
     case front::StmtKind::JumpIfTrue: {
       if (s.args.empty()) throw ModelError("conditional jump without condition");
-      ExprPtr cond = c.expr(s.args[0]);
+      ExprNodePtr cond = c.expr(s.args[0]);
       if (s.kind == front::StmtKind::JumpIfFalse) return CondJump<false>(std::move(cond), s.target);
       return CondJump<true>(std::move(cond), s.target);
     }

@@ -21,7 +21,7 @@ namespace {
 template <class At, Kind K>
 class LetNumber : public Instr {
  public:
-  LetNumber(At at, ExprPtr v) : at_(at), v_(std::move(v)) {}
+  LetNumber(At at, ExprNodePtr v) : at_(at), v_(std::move(v)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     if constexpr (K == Kind::Integer) {
       int32_t x = v_->ival(rt);
@@ -41,12 +41,12 @@ class LetNumber : public Instr {
 
  private:
   At at_;
-  ExprPtr v_;
+  ExprNodePtr v_;
 };
 
 class LetString : public Instr {
  public:
-  LetString(PlacePtr p, ExprPtr v) : p_(std::move(p)), v_(std::move(v)) {}
+  LetString(PlacePtr p, ExprNodePtr v) : p_(std::move(p)), v_(std::move(v)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     std::string buf;
     std::string_view v = v_->sval(rt, buf);
@@ -64,7 +64,7 @@ class LetString : public Instr {
 
  private:
   PlacePtr p_;
-  ExprPtr v_;
+  ExprNodePtr v_;
 };
 
 // s$ = s$ + tail for a plain string variable: the tail appended in place. The tail is
@@ -72,7 +72,7 @@ class LetString : public Instr {
 template <class At>
 class AppendString : public Instr {
  public:
-  AppendString(At at, ExprPtr tail) : at_(at), tail_(std::move(tail)) {}
+  AppendString(At at, ExprNodePtr tail) : at_(at), tail_(std::move(tail)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     std::string buf;
     std::string_view v = tail_->sval(rt, buf);
@@ -89,7 +89,7 @@ class AppendString : public Instr {
 
  private:
   At at_;
-  ExprPtr tail_;
+  ExprNodePtr tail_;
 };
 
 // s$ = s$ + CHR$(code), the way strings are built a character at a time: the character
@@ -97,7 +97,7 @@ class AppendString : public Instr {
 template <class At>
 class AppendChar : public Instr {
  public:
-  AppendChar(At at, ExprPtr code) : at_(at), code_(std::move(code)) {}
+  AppendChar(At at, ExprNodePtr code) : at_(at), code_(std::move(code)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     char ch = Chr(WholeOf(rt, *code_));
     std::string* dst = at_.at(rt);
@@ -108,7 +108,7 @@ class AppendChar : public Instr {
 
  private:
   At at_;
-  ExprPtr code_;
+  ExprNodePtr code_;
 };
 
 class LetRecord : public Instr {
@@ -127,7 +127,7 @@ class LetRecord : public Instr {
 
 // A numeric LET: a fast form for plain variables, a general one for elements and members.
 template <Kind K>
-InstrPtr NumericLet(Compiler& c, const front::Expr& target, ExprPtr v) {
+InstrPtr NumericLet(Compiler& c, const front::Expr& target, ExprNodePtr v) {
   const front::Variable& var = c.variable(target.scope, target.slot);
   if (!var.is_array) {
     if (target.scope == front::Scope::Global)
@@ -138,7 +138,7 @@ InstrPtr NumericLet(Compiler& c, const front::Expr& target, ExprPtr v) {
   // The place must live as long as the instruction: keep it in a holder.
   class Held : public LetNumber<PlaceAt, K> {
    public:
-    Held(PlacePtr p, ExprPtr v) : LetNumber<PlaceAt, K>(PlaceAt{p.get()}, std::move(v)), p_(std::move(p)) {}
+    Held(PlacePtr p, ExprNodePtr v) : LetNumber<PlaceAt, K>(PlaceAt{p.get()}, std::move(v)), p_(std::move(p)) {}
 
    private:
     PlacePtr p_;
@@ -158,7 +158,7 @@ const front::Expr* AppendedTail(Compiler& c, const front::Expr& target, const fr
 
 // An append to the plain string variable `target`, its storage reached directly.
 template <template <class> class Append>
-InstrPtr AppendTo(Compiler& c, const front::Expr& target, ExprPtr v) {
+InstrPtr AppendTo(Compiler& c, const front::Expr& target, ExprNodePtr v) {
   if (target.scope == front::Scope::Global)
     return std::make_unique<Append<GlobalStrAt>>(GlobalStrAt{static_cast<std::string*>(c.rt.globals->ptr[target.slot])},
                                                  std::move(v));
@@ -178,10 +178,10 @@ InstrPtr CompileLet(Compiler& c, const front::Stmt& s) {
       if (const front::Expr* tail = AppendedTail(c, target, s.args[0])) {
         // A tail that may run user code could change s$ first: that one takes the general way.
         if (tail->kind == front::ExprKind::Builtin && tail->fn == front::Builtin::Chr && tail->args.size() == 1) {
-          ExprPtr code = c.expr(tail->args[0]);
+          ExprNodePtr code = c.expr(tail->args[0]);
           if (!code->calls) return AppendTo<AppendChar>(c, target, std::move(code));
         }
-        ExprPtr t = c.expr_as(*tail, Kind::String);
+        ExprNodePtr t = c.expr_as(*tail, Kind::String);
         if (!t->calls) return AppendTo<AppendString>(c, target, std::move(t));
       }
       return std::make_unique<LetString>(c.place(target), c.expr_as(s.args[0], Kind::String));
@@ -195,7 +195,7 @@ InstrPtr CompileLet(Compiler& c, const front::Stmt& s) {
 
 class MidSet : public Instr {
  public:
-  MidSet(PlacePtr p, ExprPtr start, ExprPtr len, ExprPtr v)
+  MidSet(PlacePtr p, ExprNodePtr start, ExprNodePtr len, ExprNodePtr v)
       : p_(std::move(p)), start_(std::move(start)), len_(std::move(len)), v_(std::move(v)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     double start = start_->number(rt);
@@ -217,12 +217,12 @@ class MidSet : public Instr {
 
  private:
   PlacePtr p_;
-  ExprPtr start_, len_, v_;
+  ExprNodePtr start_, len_, v_;
 };
 
 class SetJustified : public Instr {
  public:
-  SetJustified(bool right, PlacePtr p, ExprPtr v, PlacePtr src)
+  SetJustified(bool right, PlacePtr p, ExprNodePtr v, PlacePtr src)
       : right_(right), p_(std::move(p)), v_(std::move(v)), src_(std::move(src)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     if (p_->kind == Kind::Record) {
@@ -249,7 +249,7 @@ class SetJustified : public Instr {
  private:
   bool right_;
   PlacePtr p_;
-  ExprPtr v_;
+  ExprNodePtr v_;
   PlacePtr src_;
 };
 
@@ -308,7 +308,7 @@ class Swap : public Instr {
 
 struct DimTarget {
   ArrayRef array;
-  std::vector<ExprPtr> bounds;  // lower, upper per dimension; null lower = OPTION BASE
+  std::vector<ExprNodePtr> bounds;  // lower, upper per dimension; null lower = OPTION BASE
   bool constant = true;
 };
 
@@ -430,7 +430,7 @@ class Restore : public Instr {
 
 class DefSeg : public Instr {
  public:
-  explicit DefSeg(ExprPtr seg) : seg_(std::move(seg)) {}
+  explicit DefSeg(ExprNodePtr seg) : seg_(std::move(seg)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     if (!seg_) {
       rt.def_seg = -1;
@@ -443,12 +443,12 @@ class DefSeg : public Instr {
   }
 
  private:
-  ExprPtr seg_;
+  ExprNodePtr seg_;
 };
 
 class Poke : public Instr {
  public:
-  Poke(ExprPtr addr, ExprPtr value) : addr_(std::move(addr)), value_(std::move(value)) {}
+  Poke(ExprNodePtr addr, ExprNodePtr value) : addr_(std::move(addr)), value_(std::move(value)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int32_t a = WholeOf(rt, *addr_);
     int32_t v = WholeOf(rt, *value_);
@@ -461,7 +461,7 @@ class Poke : public Instr {
   }
 
  private:
-  ExprPtr addr_, value_;
+  ExprNodePtr addr_, value_;
 };
 
 
@@ -480,7 +480,7 @@ InstrPtr CompileDataStatement(Compiler& c, const front::Stmt& s) {
       if (s.vars.empty() || s.args.empty()) throw ModelError("bad LSET");
       PlacePtr p = c.place(s.vars[0]);
       bool record = p->kind == Kind::Record;
-      ExprPtr v = record ? nullptr : c.expr_as(s.args[0], Kind::String);
+      ExprNodePtr v = record ? nullptr : c.expr_as(s.args[0], Kind::String);
       PlacePtr src = record ? c.place(s.args[0]) : nullptr;
       return std::make_unique<SetJustified>(s.kind == front::StmtKind::Rset, std::move(p), std::move(v), std::move(src));
     }

@@ -13,7 +13,7 @@ namespace qbasic::run {
 
 namespace {
 
-std::string Text(Runtime& rt, const Expr& e) {
+std::string Text(Runtime& rt, const ExprNode& e) {
   std::string buf;
   return std::string(e.sval(rt, buf));
 }
@@ -44,7 +44,7 @@ void OpenDevice(Runtime& rt, dos::DeviceKind device, dos::FileMode mode, int n) 
 
 class Open : public Instr {
  public:
-  Open(front::OpenMode mode, ExprPtr name, ExprPtr number, ExprPtr len, ExprPtr mode_text)
+  Open(front::OpenMode mode, ExprNodePtr name, ExprNodePtr number, ExprNodePtr len, ExprNodePtr mode_text)
       : mode_(mode), name_(std::move(name)), number_(std::move(number)), len_(std::move(len)), mode_text_(std::move(mode_text)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     dos::FileMode mode = ModeOf(mode_);
@@ -75,12 +75,12 @@ class Open : public Instr {
 
  private:
   front::OpenMode mode_;
-  ExprPtr name_, number_, len_, mode_text_;
+  ExprNodePtr name_, number_, len_, mode_text_;
 };
 
 class Close : public Instr {
  public:
-  explicit Close(std::vector<ExprPtr> numbers) : numbers_(std::move(numbers)) {}
+  explicit Close(std::vector<ExprNodePtr> numbers) : numbers_(std::move(numbers)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     if (numbers_.empty()) {
       rt.m.files.close_all();
@@ -88,7 +88,7 @@ class Close : public Instr {
       rt.file_width.clear();
       return pc + 1;
     }
-    for (const ExprPtr& e : numbers_) {
+    for (const ExprNodePtr& e : numbers_) {
       int n = WholeOf(rt, *e);
       if (n < 0 || n > 255) throw dos::Error(dos::kBadFileNameOrNumber);
       rt.m.files.close(n);
@@ -99,13 +99,13 @@ class Close : public Instr {
   }
 
  private:
-  std::vector<ExprPtr> numbers_;
+  std::vector<ExprNodePtr> numbers_;
 };
 
 // GET and PUT. A record number below 1 is error 63; without one the next record is used.
 class GetPut : public Instr {
  public:
-  GetPut(bool put, ExprPtr number, ExprPtr record, PlacePtr var)
+  GetPut(bool put, ExprNodePtr number, ExprNodePtr record, PlacePtr var)
       : put_(put), number_(std::move(number)), record_(std::move(record)), var_(std::move(var)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int n = WholeOf(rt, *number_);
@@ -182,13 +182,13 @@ class GetPut : public Instr {
   }
 
   bool put_;
-  ExprPtr number_, record_;
+  ExprNodePtr number_, record_;
   PlacePtr var_;
 };
 
 class Field : public Instr {
  public:
-  Field(ExprPtr number, std::vector<ExprPtr> widths, std::vector<PlacePtr> vars, std::vector<bool> global)
+  Field(ExprNodePtr number, std::vector<ExprNodePtr> widths, std::vector<PlacePtr> vars, std::vector<bool> global)
       : number_(std::move(number)), widths_(std::move(widths)), vars_(std::move(vars)), global_(std::move(global)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int n = WholeOf(rt, *number_);
@@ -212,15 +212,15 @@ class Field : public Instr {
   }
 
  private:
-  ExprPtr number_;
-  std::vector<ExprPtr> widths_;
+  ExprNodePtr number_;
+  std::vector<ExprNodePtr> widths_;
   std::vector<PlacePtr> vars_;
   std::vector<bool> global_;
 };
 
 class Seek : public Instr {
  public:
-  Seek(ExprPtr number, ExprPtr pos) : number_(std::move(number)), pos_(std::move(pos)) {}
+  Seek(ExprNodePtr number, ExprNodePtr pos) : number_(std::move(number)), pos_(std::move(pos)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     double p = pos_->number(rt);
     if (p < 1 || p > 2147483647.0) throw dos::Error(dos::kBadRecordNumber);
@@ -229,7 +229,7 @@ class Seek : public Instr {
   }
 
  private:
-  ExprPtr number_, pos_;
+  ExprNodePtr number_, pos_;
 };
 
 bool HasWildcard(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
@@ -243,7 +243,7 @@ std::string DirectoryPart(const std::string& s) {
 // File operations: KILL, NAME, FILES, MKDIR, RMDIR, CHDIR.
 class FileOp : public Instr {
  public:
-  FileOp(front::StmtKind k, ExprPtr a, ExprPtr b) : k_(k), a_(std::move(a)), b_(std::move(b)) {}
+  FileOp(front::StmtKind k, ExprNodePtr a, ExprNodePtr b) : k_(k), a_(std::move(a)), b_(std::move(b)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     dos::FileSystem& fs = rt.m.fs;
     std::string a = a_ ? Text(rt, *a_) : std::string();
@@ -312,7 +312,7 @@ class FileOp : public Instr {
   }
 
   front::StmtKind k_;
-  ExprPtr a_, b_;
+  ExprNodePtr a_, b_;
 };
 
 
@@ -328,7 +328,7 @@ InstrPtr CompileFileStatement(Compiler& c, const front::Stmt& s) {
       return std::make_unique<Open>(mode, str(0), num(1), num(2), mode == front::OpenMode::FromString ? str(3) : nullptr);
     }
     case front::StmtKind::Close: {
-      std::vector<ExprPtr> numbers;
+      std::vector<ExprNodePtr> numbers;
       for (size_t i = 0; i < s.args.size(); ++i)
         if (Compiler::given(s.args, i)) numbers.push_back(num(i));
       return std::make_unique<Close>(std::move(numbers));
@@ -340,7 +340,7 @@ InstrPtr CompileFileStatement(Compiler& c, const front::Stmt& s) {
       return std::make_unique<GetPut>(s.kind == front::StmtKind::Put, num(0), num(1), std::move(var));
     }
     case front::StmtKind::Field: {
-      std::vector<ExprPtr> widths;
+      std::vector<ExprNodePtr> widths;
       std::vector<PlacePtr> vars;
       std::vector<bool> global;
       for (size_t i = 0; i < s.vars.size(); ++i) {

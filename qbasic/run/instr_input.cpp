@@ -101,7 +101,7 @@ void InputFromKeyboard(Runtime& rt, std::string line, int n, const std::vector<P
 
 class InputFile : public Instr {
  public:
-  InputFile(ExprPtr file, std::vector<PlacePtr> vars) : file_(std::move(file)), vars_(std::move(vars)) {}
+  InputFile(ExprNodePtr file, std::vector<PlacePtr> vars) : file_(std::move(file)), vars_(std::move(vars)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int n = WholeOf(rt, *file_);
     if (std::optional<std::string> line = DeviceLine(rt, n)) {
@@ -113,7 +113,7 @@ class InputFile : public Instr {
   }
 
  private:
-  ExprPtr file_;
+  ExprNodePtr file_;
   std::vector<PlacePtr> vars_;
 };
 
@@ -135,7 +135,7 @@ class LineInputKeyboard : public Instr {
 
 class LineInputFile : public Instr {
  public:
-  LineInputFile(ExprPtr file, PlacePtr var) : file_(std::move(file)), var_(std::move(var)) {}
+  LineInputFile(ExprNodePtr file, PlacePtr var) : file_(std::move(file)), var_(std::move(var)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     const int n = WholeOf(rt, *file_);
     std::optional<std::string> line = DeviceLine(rt, n);
@@ -144,7 +144,7 @@ class LineInputFile : public Instr {
   }
 
  private:
-  ExprPtr file_;
+  ExprNodePtr file_;
   PlacePtr var_;
 };
 

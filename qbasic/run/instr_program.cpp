@@ -37,7 +37,7 @@ bool Exists(dos::Machine& m, const std::string& name) {
 
 class RunProgram : public Instr {
  public:
-  RunProgram(ExprPtr name, int32_t line_pc, bool chain) : name_(std::move(name)), line_pc_(line_pc), chain_(chain) {}
+  RunProgram(ExprNodePtr name, int32_t line_pc, bool chain) : name_(std::move(name)), line_pc_(line_pc), chain_(chain) {}
   int32_t exec(Runtime& rt, int32_t) const override {
     if (!name_) {
       rt.m.files.close_all();
@@ -83,14 +83,14 @@ class RunProgram : public Instr {
     }
   }
 
-  ExprPtr name_;
+  ExprNodePtr name_;
   int32_t line_pc_;
   bool chain_;
 };
 
 class Shell : public Instr {
  public:
-  explicit Shell(ExprPtr cmd) : cmd_(std::move(cmd)) {}
+  explicit Shell(ExprNodePtr cmd) : cmd_(std::move(cmd)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     std::string buf;
     std::string cmd = cmd_ ? std::string(cmd_->sval(rt, buf)) : std::string();
@@ -101,7 +101,7 @@ class Shell : public Instr {
   }
 
  private:
-  ExprPtr cmd_;
+  ExprNodePtr cmd_;
 };
 
 

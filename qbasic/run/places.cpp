@@ -5,9 +5,9 @@
 
 namespace qbasic::run {
 
-ElementPlace::ElementPlace(Kind k, uint32_t sz, ArrayRef arr, std::vector<ExprPtr> subs, uint32_t offset)
+ElementPlace::ElementPlace(Kind k, uint32_t sz, ArrayRef arr, std::vector<ExprNodePtr> subs, uint32_t offset)
     : Place(k, sz), arr_(arr), offset_(offset) {
-  for (const ExprPtr& s : subs)
+  for (const ExprNodePtr& s : subs)
     if (s->calls) calls = true;
   if (subs.size() == 1 && IsIntegral(subs[0]->kind))
     sub_ = std::make_unique<IntOperand>(std::move(subs[0]));
