@@ -159,7 +159,8 @@ TEST(BcCheck, EveryGeneratedProgramPasses) {
     const std::string source = run.Source();
     ASSERT_FALSE(source.empty()) << c.name;
     const qbasic::front::CheckResult result = qbasic::front::Check(source, "PHONE.Q&Z");
-    EXPECT_TRUE(result.ok()) << c.name << "\n" << qbasic::front::FormatDiagnostics(source, "PHONE.Q&Z", result.diagnostics);
+    EXPECT_TRUE(result.ok()) << c.name << "\n"
+                             << qbasic::front::FormatDiagnostics(source, "PHONE.Q&Z", result.diagnostics);
   }
 #endif
 }

@@ -146,7 +146,9 @@ class ToFloat : public ExprNode {
 // A string value cut or blank-padded to a length (a STRING * n target's view).
 class ToFixedLength : public ExprNode {
  public:
-  ToFixedLength(uint32_t len, ExprNodePtr a) : ExprNode(Kind::String), len_(len), a_(std::move(a)) { calls = a_->calls; }
+  ToFixedLength(uint32_t len, ExprNodePtr a) : ExprNode(Kind::String), len_(len), a_(std::move(a)) {
+    calls = a_->calls;
+  }
   std::string_view sval(Runtime& rt, std::string& buf) const override {
     std::string_view v = a_->sval(rt, buf);
     if (v.size() == len_) return v;

@@ -482,7 +482,8 @@ InstrPtr CompileDataStatement(Compiler& c, const front::Stmt& s) {
       bool record = p->kind == Kind::Record;
       ExprNodePtr v = record ? nullptr : c.expr_as(s.args[0], Kind::String);
       PlacePtr src = record ? c.place(s.args[0]) : nullptr;
-      return std::make_unique<SetJustified>(s.kind == front::StmtKind::Rset, std::move(p), std::move(v), std::move(src));
+      return std::make_unique<SetJustified>(s.kind == front::StmtKind::Rset, std::move(p), std::move(v),
+                                            std::move(src));
     }
     case front::StmtKind::Swap: {
       if (s.vars.size() < 2) throw ModelError("SWAP needs two variables");

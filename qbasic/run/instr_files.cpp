@@ -325,7 +325,8 @@ InstrPtr CompileFileStatement(Compiler& c, const front::Stmt& s) {
     case front::StmtKind::Open: {
       auto mode = static_cast<front::OpenMode>(s.aux);
       if (!Compiler::given(s.args, 0) || !Compiler::given(s.args, 1)) throw ModelError("OPEN without file or number");
-      return std::make_unique<Open>(mode, str(0), num(1), num(2), mode == front::OpenMode::FromString ? str(3) : nullptr);
+      return std::make_unique<Open>(mode, str(0), num(1), num(2),
+                                    mode == front::OpenMode::FromString ? str(3) : nullptr);
     }
     case front::StmtKind::Close: {
       std::vector<ExprNodePtr> numbers;

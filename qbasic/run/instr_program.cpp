@@ -37,7 +37,8 @@ bool Exists(dos::Machine& m, const std::string& name) {
 
 class RunProgram : public Instr {
  public:
-  RunProgram(ExprNodePtr name, int32_t line_pc, bool chain) : name_(std::move(name)), line_pc_(line_pc), chain_(chain) {}
+  RunProgram(ExprNodePtr name, int32_t line_pc, bool chain)
+      : name_(std::move(name)), line_pc_(line_pc), chain_(chain) {}
   int32_t exec(Runtime& rt, int32_t) const override {
     if (!name_) {
       rt.m.files.close_all();

@@ -365,9 +365,10 @@ InstrPtr CompileScreenStatement(Compiler& c, const front::Stmt& s) {
         Item i{it.kind, nullptr};
         if (it.kind != front::PrintItemKind::Comma) {
           i.expr = c.expr(it.expr);
-          if (it.kind == front::PrintItemKind::Using && i.expr->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
-          if ((it.kind == front::PrintItemKind::Tab || it.kind == front::PrintItemKind::Spc) && i.expr->kind == Kind::String)
-          throw dos::Error(dos::kTypeMismatch);
+          const bool is_string = i.expr->kind == Kind::String;
+          if (it.kind == front::PrintItemKind::Using && !is_string) throw dos::Error(dos::kTypeMismatch);
+          if ((it.kind == front::PrintItemKind::Tab || it.kind == front::PrintItemKind::Spc) && is_string)
+            throw dos::Error(dos::kTypeMismatch);
         }
         items.push_back(std::move(i));
       }

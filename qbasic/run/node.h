@@ -18,8 +18,9 @@ class Runtime;
 class Array;
 
 // A compiled expression (built from the front end's front::Expr). kind is Integer, Long,
-// Single, Double or String (STRING * n values are String). Integer and Long nodes implement ival, Single and Double nodes dval, String
-// nodes sval; dval of an integral node is its ival.
+// Single, Double or String (STRING * n values are String). Integer and Long nodes
+// implement ival, Single and Double nodes dval, String nodes sval; dval of an integral
+// node is its ival.
 class ExprNode {
  public:
   explicit ExprNode(Kind k) : kind(k) {}
