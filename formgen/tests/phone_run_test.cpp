@@ -40,7 +40,7 @@ class PhoneRun : public ::testing::Test {
     config.cwd = generator->dir.path();
     config.keys = keys;
 #ifdef JEX_HAVE_SHELL
-    config.shell = [](dos::Machine& m, const std::string& command) { return RunCommand(m, command); };
+    config.shell = [](dos::Machine& m, const std::string& command) { return shell::RunCommand(m, command); };
 #endif
     machine = std::make_unique<dos::HeadlessMachine>(config);
     return dos::RunOne(*machine, [](dos::Machine& m) { m.launcher.shell(m, "QBASIC /RUN PHONE.Q&Z"); });

@@ -47,7 +47,7 @@ class InquiryRun : public ::testing::Test, public gen::listing_test::ListingBase
     dos::HeadlessConfig config;
     config.cwd = dir.path();
     config.keys = keys;
-    config.shell = [](dos::Machine& m, const std::string& c) { return jex::RunCommand(m, c); };
+    config.shell = [](dos::Machine& m, const std::string& c) { return jex::shell::RunCommand(m, c); };
     machine = std::make_unique<dos::HeadlessMachine>(config);
     return dos::RunOne(*machine, [command](dos::Machine& m) { m.launcher.shell(m, command); });
   }
