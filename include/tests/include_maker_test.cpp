@@ -134,7 +134,7 @@ TEST(IncludeMaker, AnExistingIncludeFileIsLeftAsItIs) {
 
 // An editor that cannot be started (status 127) is reported and waited for before the
 // menu, instead of a blank screen that flashes past; an editor that ran goes straight on.
-TEST(IncludeMaker, AnEditorThatCannotStartIsReportedBeforeTheMenu) {
+TEST(IncludeMaker, AnEditorThatCannotStartIsReported) {
   for (const int status : {127, 0}) {
     MakerRun run;
     run.shell = [status](dos::Machine&, const std::string&) { return status; };
