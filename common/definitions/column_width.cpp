@@ -25,6 +25,8 @@ int PrintedItemWidth(const FieldFacts& field, bool totalled) {
     const int d = field.decimals_value();
     if (d != 0) width += d + 1;
   }
+  // A damaged form's negative length or decimals make an empty column, not a negative one.
+  width = std::max(width, 0);
   return totalled ? width + 2 : width;
 }
 

@@ -51,6 +51,10 @@ TEST(PrintedItemWidth, TextNumericAndTotalled) {
   EXPECT_EQ(PrintedItemWidth(Field("N", " 7", " 2")), 11);
   EXPECT_EQ(PrintedItemWidth(Field("N", " 7", " 2"), true), 13);
   EXPECT_EQ(PrintedItemWidth(Field("N", " 5", " 2"), true), 11);
+  // A damaged form's negative length or decimals give an empty column.
+  EXPECT_EQ(PrintedItemWidth(Field("L", "-9", "  ")), 0);
+  EXPECT_EQ(PrintedItemWidth(Field("N", " 7", "-9")), 0);
+  EXPECT_EQ(PrintedItemWidth(Field("N", "-9", "-9"), true), 2);
 }
 
 TEST(FieldHeadingTable, BothWidthRulesAndThePlaceholder) {
