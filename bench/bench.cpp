@@ -58,7 +58,7 @@ bool RunBasic(const fs::path& dir, const std::string& program, const std::string
   dos::HeadlessMachine m(c);
   int status = 1;
   try {
-    status = qbasic::RunProgramFile(m, program, args);
+    status = qbasic::run::RunProgramFile(m, program, args);
   } catch (...) {
     status = 1;
   }

@@ -104,7 +104,7 @@ bool RunReport(const std::filesystem::path& dir, const std::string& source, cons
   c.keys = "{Enter}" + std::string(25000, 'x');
   dos::HeadlessMachine m(c);
   try {
-    return qbasic::RunProgramFile(m, source, "") == 0;
+    return qbasic::run::RunProgramFile(m, source, "") == 0;
   } catch (...) {
     return false;
   }

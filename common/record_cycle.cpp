@@ -144,7 +144,7 @@ RecordCycle::Next RecordCycle::CarryOut() {
   }
   if (text == "N" || text == "PD" || text == "B" || text == "PU") {
     const char direction = text == "N" || text == "PD" ? 'F' : 'B';
-    return Step(direction) == "A" ? Next::Prompt : Next::CommandLine;
+    return Step(direction) == StepResult::NoRecord ? Next::Prompt : Next::CommandLine;
   }
   if (text == "D") {
     const long record_number = CurrentRecordNumber();
@@ -186,7 +186,7 @@ RecordCycle::Next RecordCycle::Save() {
   if (abort_ == "Y") LeaveToMenu();
   if (exit_ == FieldExit::Enter) return Next::CommandLine;
   if (exit_ == FieldExit::PageDown || exit_ == FieldExit::PageUp) {
-    if (Step(exit_ == FieldExit::PageDown ? 'F' : 'B') == "A") return Next::Prompt;
+    if (Step(exit_ == FieldExit::PageDown ? 'F' : 'B') == StepResult::NoRecord) return Next::Prompt;
     mode_ = EditorMode::Change;
     if (cycle_.repeat_field_commands_only && FieldCommand(command_) == 0 && command_ != "A")
       return Next::CommandLine;
@@ -218,7 +218,7 @@ int RecordCycle::FieldCommand(const std::string& text) const {
   return 0;
 }
 
-std::string RecordCycle::Step(char direction) {
+StepResult RecordCycle::Step(char direction) {
   return StepRecord(m_, file_, index_, direction, position_, cycle_.step);
 }
 

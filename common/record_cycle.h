@@ -86,7 +86,7 @@ class RecordCycle {
 
   // The cycle from the number prompt, to a hand-over.
   [[noreturn]] void Cycle();
-  std::string Step(char direction);
+  StepResult Step(char direction);
   long CurrentRecordNumber() const;
   [[noreturn]] void HandOver(std::string_view program);
 

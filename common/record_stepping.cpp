@@ -5,7 +5,7 @@
 
 namespace jex {
 
-std::string StepRecord(dos::Machine& m, RecordFile& file, const RecordIndex& index, char direction,
+StepResult StepRecord(dos::Machine& m, RecordFile& file, const RecordIndex& index, char direction,
                        int& position, const StepStyle& style) {
   const int step = direction == 'F' ? 1 : direction == 'B' ? -1 : 0;
   position += step;
@@ -19,18 +19,18 @@ std::string StepRecord(dos::Machine& m, RecordFile& file, const RecordIndex& ind
     ShowMessage(m, at_start ? "Start of file - Press any key" : "End of file - Press any key", MessageMode::Tone,
                 style.message);
     position = 0;
-    return "A";
+    return StepResult::NoRecord;
   }
 
   const int record_number = index.slot(position).record_number;
   file.read(m, record_number);
   if (file.deleted()) {
-    if (!ConfirmRestore(m, style.message)) return "A";
+    if (!ConfirmRestore(m, style.message)) return StepResult::NoRecord;
     file.set_flag(' ');
     file.write(m, record_number);
   }
   if (file.display) file.display();
-  return "";
+  return StepResult::Shown;
 }
 
 }  // namespace jex

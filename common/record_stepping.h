@@ -28,11 +28,15 @@ inline constexpr StepStyle kFieldDefinitionsStep{2, false, kShowFieldMessage};
 // System setup: its own message line.
 inline constexpr StepStyle kSetupStep{0, false, kSetupMessage};
 
-// direction 'F' forward, 'B' back. Returns "A" when no record was taken (past either end, or
-// a deleted record not restored), "" when the record at the new position was read into the
-// buffer and shown. Any position below 1 is the start of the file; after either end the
-// position is 0.
-std::string StepRecord(dos::Machine& m, RecordFile& file, const RecordIndex& index, char direction,
+// What a step did.
+enum class StepResult {
+  Shown,     // the record at the new position was read into the buffer and shown
+  NoRecord,  // no record taken: past either end, or a deleted record not restored
+};
+
+// direction 'F' forward, 'B' back. Any position below 1 is the start of the file; after
+// either end the position is 0.
+StepResult StepRecord(dos::Machine& m, RecordFile& file, const RecordIndex& index, char direction,
                        int& position, const StepStyle& style);
 
 }  // namespace jex

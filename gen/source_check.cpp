@@ -45,9 +45,9 @@ std::optional<SourceError> CheckSourceFile(dos::Machine& m, std::string_view nam
     left -= part;
   }
   m.files.close(number);
-  const qb::CheckResult result = qb::Check(source, name);
+  const qbasic::front::CheckResult result = qbasic::front::Check(source, name);
   if (result.ok()) return std::nullopt;
-  const qb::Diagnostic& first = result.diagnostics.front();
+  const qbasic::front::Diagnostic& first = result.diagnostics.front();
   return SourceError{first.line, first.message, SourceLine(source, first.line)};
 }
 

@@ -136,7 +136,10 @@ void IncludeMaker::Edit(const std::string& include_file) {
   m_.screen.cls();
   // Only a missing include file gets the template; one that exists is never rewritten.
   if (!m_.fs.exists(include_file)) gen::WriteIncludeTemplate(m_, include_file);
-  m_.launcher.shell(m_, EditorCommand(compiler_dir_, qbasic_dir_, include_file));
+  // 127: the editor (or the command interpreter) could not be started. The interpreter's
+  // own message went with its screen, so the failure is shown here before the menu.
+  if (m_.launcher.shell(m_, EditorCommand(compiler_dir_, qbasic_dir_, include_file)) == 127)
+    ShowMessage(m_, "Cannot start the editor - Press any key", MessageMode::Tone);
 }
 
 void IncludeMaker::BackToMenu() {

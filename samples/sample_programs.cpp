@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "basic/text.h"
-#include "qbasic/run/interpreter.h"
+#include "qbasic/tools/tools.h"
 #include "tools/player.h"
 
 namespace jex::samples {
@@ -36,7 +36,7 @@ void MakeProgram(const SampleDataBase& sample, const fs::path& dir, const std::s
     throw SampleError(generator + " did not run " + program + ".BAT; its screen:\n" + result.screen_text);
   for (const std::string& made : {program + "." + source_ext, program + ".BAT", program + ".EXE"})
     if (!fs::is_regular_file(dir / made)) throw SampleError(generator + " left no " + made + " in " + dir.string());
-  if (!::qbasic::IsLinkedProgram(dir / (program + ".EXE")))
+  if (!qbasic::tools::IsLinkedProgram(dir / (program + ".EXE")))
     throw SampleError(program + ".EXE is not a linked program; the screen:\n" + result.screen_text);
   fs::remove(dir / (program + ".OBJ"));
 }

@@ -98,7 +98,7 @@ SetupEditor::Next SetupEditor::Save() {
 
   if (exit_ == FieldExit::PageDown || exit_ == FieldExit::PageUp) {
     const char direction = exit_ == FieldExit::PageDown ? 'F' : 'B';
-    if (StepRecord(m_, file_, index_, direction, position_, kSetupStep) == "A") return Next::StartRecord;
+    if (StepRecord(m_, file_, index_, direction, position_, kSetupStep) == StepResult::NoRecord) return Next::StartRecord;
     return Next::Dispatch;  // the same entry again, in the record reached
   }
 

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   try {
     jex::shell::Options options = jex::shell::DefaultOptions();
     auto machine = jex::shell::MakeShellTerminalMachine(argc, argv, options);
-    status = one_command ? jex::RunCommand(*machine, command, options) : jex::RunInteractive(*machine, options);
+    status = one_command ? jex::shell::RunCommand(*machine, command, options) : jex::shell::RunInteractive(*machine, options);
     machine->present();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "jexsh: %s\n", e.what());

@@ -1,8 +1,8 @@
-// The QuickBASIC interpreter's entry points, when it is built in and its header is there:
-// JEX_SHELL_QBASIC is then defined.
+// The QuickBASIC tools (the QBASIC, BC and LINK stand-ins, linked programs), when the
+// interpreter is built in and their header is there: JEX_SHELL_QBASIC is then defined.
 #pragma once
 
-#if defined(JEX_HAVE_QBASIC) && __has_include("qbasic/run/interpreter.h")
-#include "qbasic/run/interpreter.h"
+#if defined(JEX_HAVE_QBASIC) && __has_include("qbasic/tools/tools.h")
+#include "qbasic/tools/tools.h"
 #define JEX_SHELL_QBASIC 1
 #endif

@@ -21,25 +21,24 @@ Tool ToolNamed(std::string_view word) {
 
 int RunTool(Session& session, Tool tool, const std::string& args) {
 #ifdef JEX_SHELL_QBASIC
-  using namespace ::qbasic;  // the entry points, whether declared there or globally
   switch (tool) {
     case Tool::QBasic:
       // QBASIC /RUN runs a program, which may hand over to others: through the runner.
       session.run_in_process(
           [args](dos::Machine& m) {
-            int status = RunQBasicTool(m, args);
+            int status = qbasic::tools::RunQBasicTool(m, args);
             if (status != 0) throw dos::ProgramEnd{status};
           },
           args);
       return session.status();
     case Tool::Bc: {
       dos::FileTable::SetAside own_files(session.machine().files);
-      session.set_status(RunBcTool(session.machine(), args));
+      session.set_status(qbasic::tools::RunBcTool(session.machine(), args));
       return session.status();
     }
     case Tool::Link: {
       dos::FileTable::SetAside own_files(session.machine().files);
-      session.set_status(RunLinkTool(session.machine(), args));
+      session.set_status(qbasic::tools::RunLinkTool(session.machine(), args));
       return session.status();
     }
     case Tool::None:

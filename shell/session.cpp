@@ -134,10 +134,9 @@ void Session::run_program(const fs::path& file, bool batch, const std::string& a
 
 dos::ProgramFn Session::in_process_program(const fs::path& file) {
 #ifdef JEX_SHELL_QBASIC
-  using namespace ::qbasic;  // the entry points, whether declared there or globally
-  if (IsLinkedProgram(file)) {
+  if (qbasic::tools::IsLinkedProgram(file)) {
     return [file](dos::Machine& m) {
-      int status = RunLinkedProgram(m, file, m.command_line);
+      int status = qbasic::tools::RunLinkedProgram(m, file, m.command_line);
       if (status != 0) throw dos::ProgramEnd{status};
     };
   }

@@ -7,9 +7,7 @@
 #include "shell/line_parse.h"
 #include "shell/session.h"
 
-namespace jex {
-
-namespace shell {
+namespace jex::shell {
 
 std::vector<std::filesystem::path> HostPath() {
   std::vector<std::filesystem::path> dirs;
@@ -54,34 +52,32 @@ class Nesting {
 
 }  // namespace
 
-}  // namespace shell
-
 int RunCommand(dos::Machine& machine, const std::string& command) {
-  return RunCommand(machine, command, shell::DefaultOptions());
+  return RunCommand(machine, command, DefaultOptions());
 }
 
-int RunCommand(dos::Machine& machine, const std::string& command, const shell::Options& options) {
-  if (shell::TrimBlanks(command).empty()) return RunInteractive(machine, options);
-  shell::Nesting nesting(machine);
-  shell::Session session(machine, options);
+int RunCommand(dos::Machine& machine, const std::string& command, const Options& options) {
+  if (TrimBlanks(command).empty()) return RunInteractive(machine, options);
+  Nesting nesting(machine);
+  Session session(machine, options);
   return session.run_line(command);
 }
 
-int RunInteractive(dos::Machine& machine) { return RunInteractive(machine, shell::DefaultOptions()); }
+int RunInteractive(dos::Machine& machine) { return RunInteractive(machine, DefaultOptions()); }
 
-int RunInteractive(dos::Machine& machine, const shell::Options& options) {
-  shell::Nesting nesting(machine);
-  shell::Session session(machine, options);
+int RunInteractive(dos::Machine& machine, const Options& options) {
+  Nesting nesting(machine);
+  Session session(machine, options);
   return session.run_interactive();
 }
 
 int RunBatchFile(dos::Machine& machine, const std::filesystem::path& file) {
-  return RunBatchFile(machine, file, shell::DefaultOptions());
+  return RunBatchFile(machine, file, DefaultOptions());
 }
 
-int RunBatchFile(dos::Machine& machine, const std::filesystem::path& file, const shell::Options& options) {
-  shell::Session session(machine, options);
+int RunBatchFile(dos::Machine& machine, const std::filesystem::path& file, const Options& options) {
+  Session session(machine, options);
   return session.run_batch(file);
 }
 
-}  // namespace jex
+}  // namespace jex::shell

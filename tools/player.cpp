@@ -79,7 +79,7 @@ PlayResult Play(const PlayOptions& options) {
   config.drive_c = options.drive_c ? std::filesystem::absolute(*options.drive_c) : config.cwd;
   config.on_event = options.on_event;
   config.stop = options.stop;
-  config.shell = [](dos::Machine& m, const std::string& command) { return RunCommand(m, command); };
+  config.shell = [](dos::Machine& m, const std::string& command) { return shell::RunCommand(m, command); };
   dos::HeadlessMachine machine(std::move(config));
   machine.resolver = ResolveProgram;
   machine.command_line = options.args;

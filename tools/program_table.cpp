@@ -7,6 +7,7 @@
 
 #include "built_programs.h"
 #include "qbasic/run/interpreter.h"
+#include "qbasic/tools/tools.h"
 
 namespace jex::tools {
 namespace {
@@ -28,11 +29,10 @@ void EndWith(int status) {
 
 // An existing program file the interpreter runs, as a program of the chain.
 dos::ProgramFn InterpretedProgram(dos::Machine& m, const std::string& path) {
-  using namespace ::qbasic;  // the entry points, whether declared there or globally
   const std::string upper = basic::UCase(path);
   if (EndsWith(upper, ".BAS")) {
     if (!m.fs.exists(path)) return {};
-    return [path](dos::Machine& mm) { EndWith(RunProgramFile(mm, path, mm.command_line)); };
+    return [path](dos::Machine& mm) { EndWith(qbasic::run::RunProgramFile(mm, path, mm.command_line)); };
   }
   // A linked program: the file itself, or the name with ".EXE" as DOS would find it.
   std::vector<std::string> candidates = {path};
@@ -40,8 +40,8 @@ dos::ProgramFn InterpretedProgram(dos::Machine& m, const std::string& path) {
   for (const std::string& candidate : candidates) {
     if (!m.fs.exists(candidate)) continue;
     const std::filesystem::path host = m.fs.resolve(candidate);
-    if (!IsLinkedProgram(host)) continue;
-    return [host](dos::Machine& mm) { EndWith(RunLinkedProgram(mm, host, mm.command_line)); };
+    if (!qbasic::tools::IsLinkedProgram(host)) continue;
+    return [host](dos::Machine& mm) { EndWith(qbasic::tools::RunLinkedProgram(mm, host, mm.command_line)); };
   }
   return {};
 }

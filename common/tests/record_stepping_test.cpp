@@ -15,7 +15,7 @@ struct Stepper {
       : f(records, keys), index(jex::BuildDefinitionIndex(f.m(), f.file, jex::kFixedDefinitionIndex)) {
     jex::SortDefinitionIndex(index);
   }
-  std::string step(char direction, const jex::StepStyle& style = jex::kDefinitionEditorStep) {
+  jex::StepResult step(char direction, const jex::StepStyle& style = jex::kDefinitionEditorStep) {
     return jex::StepRecord(f.m(), f.file, index, direction, position, style);
   }
   RecordFixture f;
@@ -25,10 +25,10 @@ struct Stepper {
 
 TEST(StepRecord, StepsInKeyOrderAndShowsEachRecord) {
   Stepper s({Record("  20", "b"), Record("  10", "a")});
-  EXPECT_EQ(s.step('F'), "");
+  EXPECT_EQ(s.step('F'), jex::StepResult::Shown);
   EXPECT_EQ(s.position, 1);
-  EXPECT_EQ(s.step('F'), "");
-  EXPECT_EQ(s.step('B'), "");
+  EXPECT_EQ(s.step('F'), jex::StepResult::Shown);
+  EXPECT_EQ(s.step('B'), jex::StepResult::Shown);
   EXPECT_EQ(s.f.shown, (std::vector<std::string>{Record("  10", "a"), Record("  20", "b"), Record("  10", "a")}));
   EXPECT_TRUE(s.f.h().tones().empty());
 }
@@ -63,7 +63,7 @@ TEST(StepRecord, BothEndsShowTheirMessageAndLeavePosition0) {
     s.f.h().m().screen.locate(25, 1);
     s.f.h().m().screen.print(std::string(79, 'x'));
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(s.step(c.direction, *c.style), "A");
+    EXPECT_EQ(s.step(c.direction, *c.style), jex::StepResult::NoRecord);
     EXPECT_EQ(s.position, 0);
     EXPECT_TRUE(s.f.shown.empty());
     EXPECT_EQ(s.f.h().tones(), std::vector<std::string>{"tone 37 1"});
@@ -81,8 +81,8 @@ TEST(StepRecord, BothEndsShowTheirMessageAndLeavePosition0) {
 TEST(StepRecord, AfterTheEndNextReadsSlot1) {
   Stepper s({Record("  10"), Record("  20")}, "k");
   s.position = 2;
-  EXPECT_EQ(s.step('F'), "A");
-  EXPECT_EQ(s.step('F'), "");
+  EXPECT_EQ(s.step('F'), jex::StepResult::NoRecord);
+  EXPECT_EQ(s.step('F'), jex::StepResult::Shown);
   EXPECT_EQ(s.position, 1);
   EXPECT_EQ(s.f.shown, std::vector<std::string>{Record("  10")});
 }
@@ -90,11 +90,15 @@ TEST(StepRecord, AfterTheEndNextReadsSlot1) {
 TEST(StepRecord, ADeletedRecordIsOfferedForRestore) {
   struct Case {
     const char* answer;
-    const char* result;
+    jex::StepResult result;
     char flag_in_file;
     bool shown;
   };
-  const Case cases[] = {{"n", "A", 'D', false}, {"{Enter}", "A", 'D', false}, {"Y", "", ' ', true}, {"y", "", ' ', true}};
+  using jex::StepResult;
+  const Case cases[] = {{"n", StepResult::NoRecord, 'D', false},
+                        {"{Enter}", StepResult::NoRecord, 'D', false},
+                        {"Y", StepResult::Shown, ' ', true},
+                        {"y", StepResult::Shown, ' ', true}};
   for (const Case& c : cases) {
     Stepper s({Record("  10", "a"), Record("  20", "b", 'D')}, c.answer);
     s.position = 1;
@@ -116,9 +120,9 @@ TEST(StepRecord, RestoreQuestionOnRow25) {
 TEST(StepRecord, FieldEditorStopsBeforeTheHeaders) {
   Stepper s({Record("*   "), Record("**  "), Record("  10"), Record("  20")}, "k");
   s.position = 1;
-  EXPECT_EQ(s.step('F', jex::kFieldDefinitionsStep), "");
+  EXPECT_EQ(s.step('F', jex::kFieldDefinitionsStep), jex::StepResult::Shown);
   EXPECT_EQ(s.position, 2);
-  EXPECT_EQ(s.step('F', jex::kFieldDefinitionsStep), "A");
+  EXPECT_EQ(s.step('F', jex::kFieldDefinitionsStep), jex::StepResult::NoRecord);
   EXPECT_EQ(s.position, 0);
   EXPECT_EQ(s.f.shown, std::vector<std::string>{Record("  20")});
 }
@@ -129,17 +133,17 @@ TEST(StepRecord, SkipPredicateStepsOverRecords) {
   const jex::StepStyle style{0, false, jex::kShowMessage, HasStar};
   // In key order: "*", "1", "1*", "2".
   Stepper s({Record("2"), Record("1*"), Record("*"), Record("1")}, "kk");
-  EXPECT_EQ(s.step('F', style), "");
+  EXPECT_EQ(s.step('F', style), jex::StepResult::Shown);
   EXPECT_EQ(s.position, 2);
-  EXPECT_EQ(s.step('F', style), "");
+  EXPECT_EQ(s.step('F', style), jex::StepResult::Shown);
   EXPECT_EQ(s.position, 4);
-  EXPECT_EQ(s.step('B', style), "");
+  EXPECT_EQ(s.step('B', style), jex::StepResult::Shown);
   EXPECT_EQ(s.position, 2);
-  EXPECT_EQ(s.step('B', style), "A");
+  EXPECT_EQ(s.step('B', style), jex::StepResult::NoRecord);
   EXPECT_EQ(s.position, 0);
   s.position = 2;
   s.index.entries()[3].key = "2*  ";
-  EXPECT_EQ(s.step('F', style), "A");
+  EXPECT_EQ(s.step('F', style), jex::StepResult::NoRecord);
   EXPECT_EQ(s.position, 0);
   EXPECT_EQ(s.f.shown, (std::vector<std::string>{Record("1"), Record("2"), Record("1")}));
   EXPECT_TRUE(s.f.h().m().keyboard.exhausted()) << "one key for each end message";
@@ -165,7 +169,7 @@ TEST(StepRecord, TheVariantsDifferInRow25AndTheTone) {
       s.f.h().m().screen.print(std::string(79, 'x'));
     }
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(s.step('F', c.style), "A");
+    EXPECT_EQ(s.step('F', c.style), jex::StepResult::NoRecord);
     EXPECT_EQ(s.f.h().text(25, 1, 10), std::string(10, c.row25_blanked ? ' ' : 'x'));
     EXPECT_EQ(s.f.h().text(23, 1, 10), std::string(10, c.row23_blanked ? ' ' : 'x'));
     EXPECT_EQ(s.f.h().tones(), std::vector<std::string>{c.tone});

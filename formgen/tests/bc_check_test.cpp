@@ -144,7 +144,7 @@ TEST(BcCheck, EveryGeneratedProgramPasses) {
   GTEST_SKIP() << "the interpreter's check is not built";
 #else
   // The check refuses what is no QuickBASIC, such as the report-only section above.
-  ASSERT_FALSE(qb::Check("THIS IS NO QUICKBASIC\r\n", "X.BAS").ok());
+  ASSERT_FALSE(qbasic::front::Check("THIS IS NO QUICKBASIC\r\n", "X.BAS").ok());
   for (const FormCase& c : Cases()) {
     GeneratorRun run;
     run.skeleton = test_support::RealSkeleton();
@@ -158,8 +158,9 @@ TEST(BcCheck, EveryGeneratedProgramPasses) {
     run.Run();
     const std::string source = run.Source();
     ASSERT_FALSE(source.empty()) << c.name;
-    const qb::CheckResult result = qb::Check(source, "PHONE.Q&Z");
-    EXPECT_TRUE(result.ok()) << c.name << "\n" << qb::FormatDiagnostics(source, "PHONE.Q&Z", result.diagnostics);
+    const qbasic::front::CheckResult result = qbasic::front::Check(source, "PHONE.Q&Z");
+    EXPECT_TRUE(result.ok()) << c.name << "\n"
+                             << qbasic::front::FormatDiagnostics(source, "PHONE.Q&Z", result.diagnostics);
   }
 #endif
 }

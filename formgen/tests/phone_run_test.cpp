@@ -37,7 +37,7 @@ class PhoneRun : public ::testing::Test {
     generator->header = test_support::PhoneHeader(resort, "DOS");
     generator->Run();
 #ifdef JEX_HAVE_SHELL
-    generator->shell = [](dos::Machine& m, const std::string& command) { return RunCommand(m, command); };
+    generator->shell = [](dos::Machine& m, const std::string& command) { return shell::RunCommand(m, command); };
 #endif
     return generator->RunCommand("QBASIC /RUN PHONE.Q&Z", keys);
   }

@@ -132,6 +132,26 @@ TEST(IncludeMaker, AnExistingIncludeFileIsLeftAsItIs) {
   EXPECT_EQ(run.shells(), std::vector<std::string>{"shell C:\\QB45\\qb.exe RPT1.INC"});
 }
 
+// An editor that cannot be started (status 127) is reported and waited for before the
+// menu, instead of a blank screen that flashes past; an editor that ran goes straight on.
+TEST(IncludeMaker, AnEditorThatCannotStartIsReported) {
+  for (const int status : {127, 0}) {
+    MakerRun run;
+    run.shell = [status](dos::Machine&, const std::string&) { return status; };
+    run.WriteDefinitions();
+    run.RunMaker("RPT1{Enter}");
+    const bool failed = status == 127;
+    EXPECT_EQ(run.Row(25), failed ? std::string(19, ' ') + "Cannot start the editor - Press any key" : "")
+        << status;
+    EXPECT_EQ(run.starts().size(), failed ? 0u : 1u) << status;
+    EXPECT_EQ(run.tones(), failed ? 1 : 0) << status;
+    if (failed) {
+      run.RunMaker("RPT1{Enter}x");
+      EXPECT_EQ(run.starts(), std::vector<std::string>{(run.program_dir() / "jexm").string()});
+    }
+  }
+}
+
 // The look-up reads only the files that are there: no empty definition file appears.
 TEST(IncludeMaker, TheNameCheckCreatesNoDefinitionFile) {
   MakerRun run;

@@ -22,7 +22,7 @@ std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 class InquiryRun : public ::testing::Test, public gen::listing_test::ListingBase {
  protected:
   // Commands (RunCommand) run through the command interpreter.
-  InquiryRun() { shell = [](dos::Machine& m, const std::string& c) { return jex::RunCommand(m, c); }; }
+  InquiryRun() { shell = [](dos::Machine& m, const std::string& c) { return jex::shell::RunCommand(m, c); }; }
   // Records N01 .. Nn; every seventh is deleted (unless `none_deleted`) and sex
   // alternates F, M from N01.
   void People(int n, bool none_deleted = false) {

@@ -40,7 +40,7 @@
 
 #include "qbasic/front/builtins.h"
 
-namespace qb {
+namespace qbasic::front {
 
 // ---------------------------------------------------------------- types
 
@@ -359,4 +359,4 @@ inline uint32_t ByteSize(const Program& p, TypeRef t) {
   return 0;
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

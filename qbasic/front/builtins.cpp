@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 constexpr std::array<std::string_view, static_cast<size_t>(Builtin::Unavailable) + 1> kNames = {
@@ -23,4 +23,4 @@ std::string_view BuiltinName(Builtin fn) {
   return i < kNames.size() ? kNames[i] : std::string_view("?");
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace qb {
+namespace qbasic::front {
 
 enum class Builtin : uint16_t {
   // strings                     arguments                       -> result
@@ -86,4 +86,4 @@ inline constexpr uint32_t kExternalRoutine = 1;
 // The QuickBASIC spelling of a built-in ("MID$", "LBOUND"), for messages and dumps.
 std::string_view BuiltinName(Builtin fn);
 
-}  // namespace qb
+}  // namespace qbasic::front

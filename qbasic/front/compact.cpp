@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -83,4 +83,4 @@ void RemoveNops(Program& program) {
   }
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

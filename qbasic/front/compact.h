@@ -4,8 +4,8 @@
 
 #include "qbasic/front/ast.h"
 
-namespace qb {
+namespace qbasic::front {
 
 void RemoveNops(Program& program);
 
-}  // namespace qb
+}  // namespace qbasic::front

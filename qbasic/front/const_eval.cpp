@@ -5,7 +5,7 @@
 
 #include "qbasic/front/resolver_impl.h"
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -122,4 +122,4 @@ bool Resolver::FoldConstant(Expr& e) {
   }
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace qb {
+namespace qbasic::front {
 
 struct Diagnostic {
   uint32_t line = 0;
@@ -17,4 +17,4 @@ struct Diagnostic {
 
 using Diagnostics = std::vector<Diagnostic>;
 
-}  // namespace qb
+}  // namespace qbasic::front

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -269,4 +269,4 @@ std::string Dump(const Program& p) {
   return out;
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

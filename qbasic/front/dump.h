@@ -6,7 +6,7 @@
 
 #include "qbasic/front/ast.h"
 
-namespace qb {
+namespace qbasic::front {
 
 // Expressions print as, for example:
 //   5%  70000&  1.5!  2#  "text"       literals with their type
@@ -24,4 +24,4 @@ std::string Dump(const Program& program);
 
 const char* StmtKindName(StmtKind kind);
 
-}  // namespace qb
+}  // namespace qbasic::front

@@ -1,7 +1,7 @@
 // Expression node constructors.
 #include "qbasic/front/expr_build.h"
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -39,4 +39,4 @@ Expr BinaryExpr(Op op, Expr left, Expr right, uint32_t line, uint16_t col) {
   return e;
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

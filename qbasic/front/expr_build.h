@@ -3,11 +3,11 @@
 
 #include "qbasic/front/ast.h"
 
-namespace qb {
+namespace qbasic::front {
 
 Expr IntLiteral(double value, uint32_t line, uint16_t col);
 Expr OmittedArg(uint32_t line, uint16_t col);
 Expr UnaryExpr(Op op, Expr operand, uint32_t line, uint16_t col);
 Expr BinaryExpr(Op op, Expr left, Expr right, uint32_t line, uint16_t col);
 
-}  // namespace qb
+}  // namespace qbasic::front

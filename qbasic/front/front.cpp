@@ -7,7 +7,7 @@
 #include "qbasic/front/parser.h"
 #include "qbasic/front/resolver.h"
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::string FormatDiagnostics(std::string_view source, std::string_view file_nam
   return out;
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

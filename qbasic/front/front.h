@@ -10,7 +10,7 @@
 #include "qbasic/front/ast.h"
 #include "qbasic/front/diagnostic.h"
 
-namespace qb {
+namespace qbasic::front {
 
 struct LoadResult {
   std::shared_ptr<const Program> program;  // null when there are diagnostics
@@ -37,4 +37,4 @@ CheckResult Check(std::string_view source, std::string_view file_name);
 std::string FormatDiagnostics(std::string_view source, std::string_view file_name,
                               const Diagnostics& diagnostics);
 
-}  // namespace qb
+}  // namespace qbasic::front

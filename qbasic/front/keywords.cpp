@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -47,4 +47,4 @@ std::string_view KeywordSpelling(Kw kw) {
   return {};
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

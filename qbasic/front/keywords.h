@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace qb {
+namespace qbasic::front {
 
 // X(Enum, "SPELLING"), in alphabetical order of the spelling (lookup is a binary
 // search).
@@ -73,4 +73,4 @@ Kw LookupKeyword(std::string_view word);
 // The upper-case spelling of a keyword ("" for Kw::None).
 std::string_view KeywordSpelling(Kw kw);
 
-}  // namespace qb
+}  // namespace qbasic::front

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -393,4 +393,4 @@ std::vector<Token> Lex(std::string_view source, Diagnostics& diagnostics) {
   return Lexer(source, diagnostics).Run();
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

@@ -7,7 +7,7 @@
 #include "qbasic/front/diagnostic.h"
 #include "qbasic/front/token.h"
 
-namespace qb {
+namespace qbasic::front {
 
 // Lines end in LF or CR LF; a Ctrl-Z ends the text. Keywords are found in any case;
 // identifiers keep their spelling (the resolver compares them without regard to case).
@@ -15,4 +15,4 @@ namespace qb {
 // Errors (an overflowing number) are added to `diagnostics`; lexing goes on.
 std::vector<Token> Lex(std::string_view source, Diagnostics& diagnostics);
 
-}  // namespace qb
+}  // namespace qbasic::front

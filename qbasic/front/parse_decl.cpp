@@ -4,7 +4,7 @@
 #include "qbasic/front/expr_build.h"
 #include "qbasic/front/parser_impl.h"
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -315,4 +315,4 @@ void Parser::CloseProcedure(const Token& start, Block::Kind kind) {
   proc_ = 0;
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

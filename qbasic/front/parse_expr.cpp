@@ -4,7 +4,7 @@
 #include "qbasic/front/expr_build.h"
 #include "qbasic/front/parser_impl.h"
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -439,4 +439,4 @@ Expr Parser::ParseFileNumber() {
   return ParseExpr();
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

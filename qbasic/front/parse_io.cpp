@@ -4,7 +4,7 @@
 #include "qbasic/front/expr_build.h"
 #include "qbasic/front/parser_impl.h"
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -277,4 +277,4 @@ void Parser::ParseArgs(StmtKind kind, const Token& start, size_t min, size_t max
   EmitAt(kind, start).args = std::move(args);
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

@@ -4,7 +4,7 @@
 #include "qbasic/front/expr_build.h"
 #include "qbasic/front/parser_impl.h"
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -834,4 +834,4 @@ void Parser::ParseData(const Token& start) {
   }
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

@@ -6,7 +6,7 @@
 
 #include "qbasic/front/lexer.h"
 
-namespace qb {
+namespace qbasic::front {
 
 std::string UpperName(std::string_view name) {
   std::string s(name);
@@ -223,4 +223,4 @@ ParsedUnit Parse(std::string_view source) {
   return unit;
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

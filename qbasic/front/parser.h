@@ -10,7 +10,7 @@
 #include "qbasic/front/ast.h"
 #include "qbasic/front/diagnostic.h"
 
-namespace qb {
+namespace qbasic::front {
 
 // The "AS type" part of a declaration.
 struct AsClause {
@@ -109,4 +109,4 @@ ParsedUnit Parse(std::string_view source);
 // The upper-case form of an identifier (ASCII letters only).
 std::string UpperName(std::string_view name);
 
-}  // namespace qb
+}  // namespace qbasic::front

@@ -9,7 +9,7 @@
 #include "qbasic/front/parser.h"
 #include "qbasic/front/token.h"
 
-namespace qb {
+namespace qbasic::front {
 
 // Thrown inside the parser to abandon the current line; never leaves Parse().
 struct ParseError {
@@ -170,4 +170,4 @@ class Parser {
   uint32_t stmt_nodes_ = 0;            // expression nodes in the current statement
 };
 
-}  // namespace qb
+}  // namespace qbasic::front

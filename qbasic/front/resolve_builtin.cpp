@@ -3,7 +3,7 @@
 #include "qbasic/front/expr_build.h"
 #include "qbasic/front/resolver_impl.h"
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -222,4 +222,4 @@ void Resolver::ResolveBuiltin(Expr& e) {
   }
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

@@ -4,7 +4,7 @@
 
 #include "qbasic/front/resolver_impl.h"
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -371,4 +371,4 @@ void Resolver::ResolveBinary(Expr& e) {
   e.type = result;
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

@@ -6,7 +6,7 @@
 
 #include "qbasic/front/resolver_impl.h"
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -156,4 +156,4 @@ VarEntry Resolver::Hidden(const std::string& name, TypeRef type) {
   return e;
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

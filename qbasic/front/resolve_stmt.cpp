@@ -3,7 +3,7 @@
 // into Dim or Nop statements.
 #include "qbasic/front/resolver_impl.h"
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -465,4 +465,4 @@ void Resolver::ResolveConst(Stmt& s) {
   s.args.clear();
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

@@ -8,7 +8,7 @@
 #include "qbasic/front/compact.h"
 #include "qbasic/front/resolver_impl.h"
 
-namespace qb {
+namespace qbasic::front {
 
 std::string NameKey(std::string_view name) {
   std::string s = UpperName(name);
@@ -225,4 +225,4 @@ void Resolve(ParsedUnit& unit) {
                    });
 }
 
-}  // namespace qb
+}  // namespace qbasic::front

@@ -5,8 +5,8 @@
 
 #include "qbasic/front/parser.h"
 
-namespace qb {
+namespace qbasic::front {
 
 void Resolve(ParsedUnit& unit);
 
-}  // namespace qb
+}  // namespace qbasic::front

@@ -9,7 +9,7 @@
 
 #include "qbasic/front/parser.h"
 
-namespace qb {
+namespace qbasic::front {
 
 // The most dimensions an array may have.
 inline constexpr uint32_t kMaxDims = 60;
@@ -142,4 +142,4 @@ std::string NameKey(std::string_view name);
 bool HasSuffix(std::string_view name);
 bool IsHiddenName(std::string_view name);
 
-}  // namespace qb
+}  // namespace qbasic::front

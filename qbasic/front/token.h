@@ -7,7 +7,7 @@
 #include "qbasic/front/ast.h"
 #include "qbasic/front/keywords.h"
 
-namespace qb {
+namespace qbasic::front {
 
 enum class Tok : uint8_t {
   Eof,
@@ -40,4 +40,4 @@ struct Token {
   bool Is(Kw k) const { return kind == Tok::Keyword && kw == k; }
 };
 
-}  // namespace qb
+}  // namespace qbasic::front

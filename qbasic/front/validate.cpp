@@ -2,7 +2,7 @@
 // expression.
 #include "qbasic/front/validate.h"
 
-namespace qb {
+namespace qbasic::front {
 
 namespace {
 
@@ -255,4 +255,4 @@ class Validator {
 
 std::vector<std::string> ValidateProgram(const Program& program) { return Validator(program).Run(); }
 
-}  // namespace qb
+}  // namespace qbasic::front

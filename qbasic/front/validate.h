@@ -8,10 +8,10 @@
 
 #include "qbasic/front/ast.h"
 
-namespace qb {
+namespace qbasic::front {
 
 // One line per broken promise ("proc 1 pc 3: target 9 out of range"); empty when the
 // program keeps them all.
 std::vector<std::string> ValidateProgram(const Program& program);
 
-}  // namespace qb
+}  // namespace qbasic::front

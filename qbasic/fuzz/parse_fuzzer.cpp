@@ -11,13 +11,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view source(reinterpret_cast<const char*>(data), size);
-  qb::LoadResult result = qb::Load(source, "FUZZ.BAS");
+  qbasic::front::LoadResult result = qbasic::front::Load(source, "FUZZ.BAS");
   if (result.ok()) {
-    (void)qb::Dump(*result.program);
+    (void)qbasic::front::Dump(*result.program);
     // A program that loads must keep the model's promises to the run time.
-    if (!qb::ValidateProgram(*result.program).empty()) __builtin_trap();
+    if (!qbasic::front::ValidateProgram(*result.program).empty()) __builtin_trap();
   } else {
-    (void)qb::FormatDiagnostics(source, "FUZZ.BAS", result.diagnostics);
+    (void)qbasic::front::FormatDiagnostics(source, "FUZZ.BAS", result.diagnostics);
   }
   return 0;
 }

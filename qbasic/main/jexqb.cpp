@@ -13,6 +13,7 @@
 #include "dos/terminal.h"
 #include "qbasic/run/interpreter.h"
 #include "qbasic/run/program_loader.h"
+#include "qbasic/tools/tools.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ std::optional<std::filesystem::path> Source(dos::Machine& m, const std::filesyst
 // Why the source does not load, one line per problem as the screen shows it; "" when it
 // loads (the program then failed while running, and its message is on the screen).
 std::string LoadProblems(const std::optional<std::filesystem::path>& source, const std::string& file) {
-  std::optional<qbasic::LoadedProgram> p;
-  if (source) p = qbasic::LoadProgram(*source);
+  std::optional<qbasic::run::LoadedProgram> p;
+  if (source) p = qbasic::run::LoadProgram(*source);
   if (!p) return "jexqb: " + file + ": File not found\n";
   std::string text;
-  for (const qb::Diagnostic& d : p->diagnostics)
+  for (const qbasic::front::Diagnostic& d : p->diagnostics)
     text += d.message + " in module " + p->module_name + " at line " + std::to_string(d.line) + ", column " +
             std::to_string(d.col) + "\n";
   return text;
@@ -69,11 +70,11 @@ int main(int argc, char** argv) {
       [&](dos::Machine& m) {
         int status;
         if (linked)
-          status = qbasic::RunLinkedProgram(m, host, text);
+          status = qbasic::tools::RunLinkedProgram(m, host, text);
         else if (std::filesystem::is_regular_file(host, ec))
-          status = qbasic::RunProgramHost(m, host, text);
+          status = qbasic::run::RunProgramHost(m, host, text);
         else
-          status = qbasic::RunProgramFile(m, file, text);
+          status = qbasic::run::RunProgramFile(m, file, text);
         if (status != 0 && !linked) problems = LoadProblems(Source(m, host, file), file);
         if (status != 0) throw dos::ProgramEnd{status};
       },

@@ -5,7 +5,7 @@
 
 #include "dos/error.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 void Array::dim(const std::vector<Bounds>& bounds, bool redim) {
   if ((dimensioned_ && !redim) || lent_ > 0) throw dos::Error(dos::kDuplicateDefinition);
@@ -73,4 +73,4 @@ int64_t Array::index(const int32_t* subs, int n) const {
   return i;
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

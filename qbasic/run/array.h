@@ -9,7 +9,7 @@
 
 #include "qbasic/run/value.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 struct Bounds {
   int32_t lower = 0;
@@ -78,4 +78,4 @@ class Array {
   std::vector<std::string> strs_;
 };
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

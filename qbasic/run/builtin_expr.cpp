@@ -13,11 +13,11 @@
 #include "qbasic/run/runtime.h"
 #include "qbasic/run/string_functions.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
-using qb::Builtin;
+using front::Builtin;
 
 bool Has(const BuiltinArgs& b, size_t i) { return i < b.args.size() && b.args[i] != nullptr; }
 
@@ -79,7 +79,7 @@ std::string CommandText(std::string_view command_line) {
 }
 
 BuiltinInt::BuiltinInt(Kind k, BuiltinArgs b) : IntExpr(k), b_(std::move(b)) {
-  for (const ExprPtr& a : b_.args)
+  for (const ExprNodePtr& a : b_.args)
     if (a && a->calls) calls = true;
 }
 
@@ -119,7 +119,7 @@ int32_t BuiltinInt::ival(Runtime& rt) const {
     case Builtin::Stick:
     case Builtin::Strig: {
       const int32_t n = IntArg(rt, b_, 0);
-      if (n < 0 || n > (b_.fn == qb::Builtin::Stick ? 3 : 7)) throw dos::Error(dos::kIllegalFunctionCall);
+      if (n < 0 || n > (b_.fn == front::Builtin::Stick ? 3 : 7)) throw dos::Error(dos::kIllegalFunctionCall);
       return 0;
     }
     case Builtin::Fre: {
@@ -152,8 +152,8 @@ int32_t BuiltinInt::ival(Runtime& rt) const {
   }
 }
 
-BuiltinFloat::BuiltinFloat(Kind k, BuiltinArgs b) : Expr(k), b_(std::move(b)) {
-  for (const ExprPtr& a : b_.args)
+BuiltinFloat::BuiltinFloat(Kind k, BuiltinArgs b) : ExprNode(k), b_(std::move(b)) {
+  for (const ExprNodePtr& a : b_.args)
     if (a && a->calls) calls = true;
 }
 
@@ -182,8 +182,8 @@ double BuiltinFloat::dval(Runtime& rt) const {
   return kind == Kind::Single ? CheckSingle(r) : CheckDouble(r);
 }
 
-BuiltinString::BuiltinString(BuiltinArgs b) : Expr(Kind::String), b_(std::move(b)) {
-  for (const ExprPtr& a : b_.args)
+BuiltinString::BuiltinString(BuiltinArgs b) : ExprNode(Kind::String), b_(std::move(b)) {
+  for (const ExprNodePtr& a : b_.args)
     if (a && a->calls) calls = true;
 }
 
@@ -267,10 +267,10 @@ std::string_view BuiltinString::sval(Runtime& rt, std::string& buf) const {
   }
 }
 
-ExprPtr MakeBuiltin(Kind result, BuiltinArgs b) {
+ExprNodePtr MakeBuiltin(Kind result, BuiltinArgs b) {
   if (result == Kind::String || result == Kind::Fixed) return std::make_unique<BuiltinString>(std::move(b));
   if (IsIntegral(result)) return std::make_unique<BuiltinInt>(result, std::move(b));
   return std::make_unique<BuiltinFloat>(result, std::move(b));
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -8,11 +8,11 @@
 #include "qbasic/run/node.h"
 #include "qbasic/run/places.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 struct BuiltinArgs {
-  qb::Builtin fn{};
-  std::vector<ExprPtr> args;   // null for an omitted argument
+  front::Builtin fn{};
+  std::vector<ExprNodePtr> args;   // null for an omitted argument
   ArrayRef array;              // LBOUND / UBOUND
   std::string text;            // Unavailable: the function's name
   bool external = false;       // Unavailable: a FUNCTION outside the program
@@ -27,7 +27,7 @@ class BuiltinInt : public IntExpr {
   BuiltinArgs b_;
 };
 
-class BuiltinFloat : public Expr {
+class BuiltinFloat : public ExprNode {
  public:
   BuiltinFloat(Kind k, BuiltinArgs b);
   double dval(Runtime& rt) const override;
@@ -36,7 +36,7 @@ class BuiltinFloat : public Expr {
   BuiltinArgs b_;
 };
 
-class BuiltinString : public Expr {
+class BuiltinString : public ExprNode {
  public:
   explicit BuiltinString(BuiltinArgs b);
   std::string_view sval(Runtime& rt, std::string& buf) const override;
@@ -46,9 +46,9 @@ class BuiltinString : public Expr {
 };
 
 // Builds the node for a built-in with its compiled arguments.
-ExprPtr MakeBuiltin(Kind result, BuiltinArgs b);
+ExprNodePtr MakeBuiltin(Kind result, BuiltinArgs b);
 
 // COMMAND$ as a started program sees it: leading blanks removed, a-z upper-cased.
 std::string CommandText(std::string_view command_line);
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -5,7 +5,7 @@
 
 #include "dos/error.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
@@ -59,7 +59,7 @@ void CallSite::bind(Runtime& rt, Frame& callee, std::vector<Array*>& lent, std::
     const SlotLayout& s = proc_.layout.slots[i];
     auto slot = static_cast<uint32_t>(i);
     switch (a.pass) {
-      case qb::ArgPass::Value: {
+      case front::ArgPass::Value: {
         void* own = callee.own(slot);
         callee.ptr[i] = own;
         if (a.place) {
@@ -76,7 +76,7 @@ void CallSite::bind(Runtime& rt, Frame& callee, std::vector<Array*>& lent, std::
         }
         break;
       }
-      case qb::ArgPass::Ref: {
+      case front::ArgPass::Ref: {
         if (Array* arr = a.place->array(rt)) {
           arr->lend();
           lent.push_back(arr);
@@ -85,7 +85,7 @@ void CallSite::bind(Runtime& rt, Frame& callee, std::vector<Array*>& lent, std::
                                                       : static_cast<void*>(a.place->bytes(rt));
         break;
       }
-      case qb::ArgPass::CopyBack: {
+      case front::ArgPass::CopyBack: {
         if (Array* arr = a.place->array(rt)) {
           arr->lend();
           lent.push_back(arr);
@@ -97,7 +97,7 @@ void CallSite::bind(Runtime& rt, Frame& callee, std::vector<Array*>& lent, std::
         back.push_back(CopyBackTarget{target, a.place->size, slot});
         break;
       }
-      case qb::ArgPass::Array:
+      case front::ArgPass::Array:
         // The array object stays where it is even when the callee REDIMs it.
         callee.ptr[i] = a.array.get(rt);
         break;
@@ -131,7 +131,7 @@ void CallSite::invoke(Runtime& rt, const std::function<void(Frame&)>& result) co
 void CallSite::invoke(Runtime& rt) const { invoke(rt, nullptr); }
 
 CallFunction::CallFunction(Kind k, uint32_t result_slot, uint32_t fixed_len, CallSite site)
-    : Expr(IsStringy(k) ? Kind::String : k), result_slot_(result_slot), fixed_len_(fixed_len),
+    : ExprNode(IsStringy(k) ? Kind::String : k), result_slot_(result_slot), fixed_len_(fixed_len),
       site_(std::move(site)), result_kind_(k) {
   calls = true;
 }
@@ -164,4 +164,4 @@ std::string_view CallFunction::sval(Runtime& rt, std::string& buf) const {
   return buf;
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

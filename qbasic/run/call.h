@@ -11,11 +11,11 @@
 #include "qbasic/run/places.h"
 #include "qbasic/run/runtime.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 struct CallArg {
-  qb::ArgPass pass = qb::ArgPass::Value;
-  ExprPtr value;     // Value (numbers and strings)
+  front::ArgPass pass = front::ArgPass::Value;
+  ExprNodePtr value;     // Value (numbers and strings)
   PlacePtr place;    // Ref, CopyBack, and Value of a record
   ArrayRef array;    // Array
 };
@@ -43,7 +43,7 @@ class CallSite {
 };
 
 // A FUNCTION or DEF FN call in an expression.
-class CallFunction : public Expr {
+class CallFunction : public ExprNode {
  public:
   CallFunction(Kind k, uint32_t result_slot, uint32_t fixed_len, CallSite site);
   int32_t ival(Runtime& rt) const override;
@@ -57,4 +57,4 @@ class CallFunction : public Expr {
   Kind result_kind_;
 };
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -3,7 +3,7 @@
 
 #include "qbasic/run/runtime.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 std::shared_ptr<CommonBlock> TakeCommon(const Runtime& rt) {
   auto block = std::make_shared<CommonBlock>();
@@ -46,4 +46,4 @@ void GiveCommon(Runtime& rt, const CommonBlock& block) {
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

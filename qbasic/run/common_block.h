@@ -9,7 +9,7 @@
 #include "qbasic/run/array.h"
 #include "qbasic/run/value.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 class Runtime;
 
@@ -28,4 +28,4 @@ std::shared_ptr<CommonBlock> TakeCommon(const Runtime& rt);
 // and size; the rest keep their fresh values.
 void GiveCommon(Runtime& rt, const CommonBlock& block);
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -13,7 +13,7 @@
 #include "qbasic/run/places.h"
 #include "qbasic/run/runtime.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 // The error of statements and functions this machine does not have (ports, graphics...).
 inline constexpr int kFeatureUnavailable = dos::kAdvancedFeatureUnavailable;
@@ -29,42 +29,42 @@ class Compiler {
  public:
   Compiler(Runtime& rt, Proc& proc) : rt(rt), proc(proc) {}
 
-  ExprPtr expr(const qb::Expr& e);
+  ExprNodePtr expr(const front::Expr& e);
   // An expression converted to `kind` (a numeric kind or String).
-  ExprPtr expr_as(const qb::Expr& e, Kind kind);
-  ExprPtr convert(ExprPtr e, qb::TypeRef to);
+  ExprNodePtr expr_as(const front::Expr& e, Kind kind);
+  ExprNodePtr convert(ExprNodePtr e, front::TypeRef to);
   // The storage a Var expression names.
-  PlacePtr place(const qb::Expr& e);
+  PlacePtr place(const front::Expr& e);
   // A load of a place as an expression of its kind.
-  ExprPtr load(PlacePtr p, uint32_t fixed_len);
-  ArrayRef array(const qb::Expr& e);
+  ExprNodePtr load(PlacePtr p, uint32_t fixed_len);
+  ArrayRef array(const front::Expr& e);
   // Operand i when it is written, converted to `kind`; null when it is left out.
-  ExprPtr optional(const std::vector<qb::Expr>& args, size_t i, Kind kind);
-  static bool given(const std::vector<qb::Expr>& args, size_t i) {
-    return i < args.size() && args[i].kind != qb::ExprKind::Omitted;
+  ExprNodePtr optional(const std::vector<front::Expr>& args, size_t i, Kind kind);
+  static bool given(const std::vector<front::Expr>& args, size_t i) {
+    return i < args.size() && args[i].kind != front::ExprKind::Omitted;
   }
-  std::vector<CallArg> call_args(const std::vector<qb::Expr>& args, Proc& target);
+  std::vector<CallArg> call_args(const std::vector<front::Expr>& args, Proc& target);
 
-  const qb::Variable& variable(qb::Scope scope, uint32_t slot) const;
+  const front::Variable& variable(front::Scope scope, uint32_t slot) const;
   // A variable slot of the running procedure's scope as a place (FOR's hidden variables).
-  PlacePtr slot_place(qb::Scope scope, uint32_t slot);
+  PlacePtr slot_place(front::Scope scope, uint32_t slot);
 
   Runtime& rt;
   Proc& proc;
 };
 
-Kind KindOf(qb::TypeRef t);
+Kind KindOf(front::TypeRef t);
 basic::NumKind NumKindOf(Kind k);
 
 // One instruction for a statement (defined by the statement groups).
-InstrPtr CompileStatement(Compiler& c, const qb::Stmt& s);
-InstrPtr CompileDataStatement(Compiler& c, const qb::Stmt& s);
-InstrPtr CompileControlStatement(Compiler& c, const qb::Stmt& s);
-InstrPtr CompileProgramStatement(Compiler& c, const qb::Stmt& s);
-InstrPtr CompileErrorStatement(Compiler& c, const qb::Stmt& s);
-InstrPtr CompileScreenStatement(Compiler& c, const qb::Stmt& s);
-InstrPtr CompileInputStatement(Compiler& c, const qb::Stmt& s);
-InstrPtr CompileFileStatement(Compiler& c, const qb::Stmt& s);
+InstrPtr CompileStatement(Compiler& c, const front::Stmt& s);
+InstrPtr CompileDataStatement(Compiler& c, const front::Stmt& s);
+InstrPtr CompileControlStatement(Compiler& c, const front::Stmt& s);
+InstrPtr CompileProgramStatement(Compiler& c, const front::Stmt& s);
+InstrPtr CompileErrorStatement(Compiler& c, const front::Stmt& s);
+InstrPtr CompileScreenStatement(Compiler& c, const front::Stmt& s);
+InstrPtr CompileInputStatement(Compiler& c, const front::Stmt& s);
+InstrPtr CompileFileStatement(Compiler& c, const front::Stmt& s);
 
 // Compiles every procedure of the runtime's program.
 void CompileProgram(Runtime& rt);
@@ -74,4 +74,4 @@ void StoreInto(Runtime& rt, const Place& p, double v);
 // Assigns a string to a place of String or STRING * n kind.
 void AssignString(Runtime& rt, const Place& p, std::string_view v);
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -6,9 +6,9 @@
 #include "qbasic/run/compile.h"
 #include "qbasic/run/expr_nodes.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
-Kind KindOf(qb::TypeRef t) { return KindOf(t.base); }
+Kind KindOf(front::TypeRef t) { return KindOf(t.base); }
 
 basic::NumKind NumKindOf(Kind k) {
   switch (k) {
@@ -19,8 +19,8 @@ basic::NumKind NumKindOf(Kind k) {
   }
 }
 
-const qb::Variable& Compiler::variable(qb::Scope scope, uint32_t slot) const {
-  const auto& vars = scope == qb::Scope::Global ? rt.prog.globals : proc.src->locals;
+const front::Variable& Compiler::variable(front::Scope scope, uint32_t slot) const {
+  const auto& vars = scope == front::Scope::Global ? rt.prog.globals : proc.src->locals;
   if (slot >= vars.size()) throw ModelError("variable slot out of range");
   return vars[slot];
 }
@@ -31,7 +31,7 @@ namespace {
 Kind ValueKind(Kind k) { return IsStringy(k) ? Kind::String : k; }
 
 template <class At>
-ExprPtr LoadAt(Kind k, At at, uint32_t len) {
+ExprNodePtr LoadAt(Kind k, At at, uint32_t len) {
   switch (k) {
     case Kind::Integer: return std::make_unique<LoadInteger<At>>(at);
     case Kind::Long: return std::make_unique<LoadLong<At>>(at);
@@ -43,7 +43,7 @@ ExprPtr LoadAt(Kind k, At at, uint32_t len) {
 }
 
 template <class Cmp>
-ExprPtr CompareOf(ExprPtr a, ExprPtr b) {
+ExprNodePtr CompareOf(ExprNodePtr a, ExprNodePtr b) {
   if (a->kind == Kind::String) return std::make_unique<StringCompare<Cmp>>(std::move(a), std::move(b));
   if (IsIntegral(a->kind) && IsIntegral(b->kind))
     return std::make_unique<IntCompare<Cmp>>(std::move(a), std::move(b));
@@ -51,7 +51,7 @@ ExprPtr CompareOf(ExprPtr a, ExprPtr b) {
 }
 
 template <class IOp>
-ExprPtr IntOf(Kind k, ExprPtr a, ExprPtr b) {
+ExprNodePtr IntOf(Kind k, ExprNodePtr a, ExprNodePtr b) {
   if (!IsIntegral(k)) k = Kind::Long;
   if (!IsIntegral(a->kind)) a = std::make_unique<ToIntegral>(k, std::move(a));
   if (!IsIntegral(b->kind)) b = std::make_unique<ToIntegral>(k, std::move(b));
@@ -59,75 +59,75 @@ ExprPtr IntOf(Kind k, ExprPtr a, ExprPtr b) {
 }
 
 template <class FOp>
-ExprPtr FloatOf(Kind k, ExprPtr a, ExprPtr b) {
+ExprNodePtr FloatOf(Kind k, ExprNodePtr a, ExprNodePtr b) {
   Kind fk = IsIntegral(k) ? Kind::Double : k;
-  ExprPtr r = std::make_unique<FloatBinary<FOp>>(fk, std::move(a), std::move(b));
+  ExprNodePtr r = std::make_unique<FloatBinary<FOp>>(fk, std::move(a), std::move(b));
   if (IsIntegral(k)) r = std::make_unique<ToIntegral>(k, std::move(r));
   return r;
 }
 
 template <class IOp, class FOp>
-ExprPtr Arith(Kind k, ExprPtr a, ExprPtr b) {
+ExprNodePtr Arith(Kind k, ExprNodePtr a, ExprNodePtr b) {
   if (IsIntegral(k) && IsIntegral(a->kind) && IsIntegral(b->kind)) return IntOf<IOp>(k, std::move(a), std::move(b));
   return FloatOf<FOp>(k, std::move(a), std::move(b));
 }
 
-ExprPtr Binary(qb::Op op, Kind k, ExprPtr a, ExprPtr b) {
+ExprNodePtr Binary(front::Op op, Kind k, ExprNodePtr a, ExprNodePtr b) {
   bool strings = a->kind == Kind::String || b->kind == Kind::String;
   if (strings && (a->kind != Kind::String || b->kind != Kind::String)) throw ModelError("string and number mixed");
   switch (op) {
-    case qb::Op::Add:
+    case front::Op::Add:
       if (strings) return std::make_unique<Concat>(std::move(a), std::move(b));
       return Arith<AddOp, FAddOp>(k, std::move(a), std::move(b));
-    case qb::Op::Sub: return Arith<SubOp, FSubOp>(k, std::move(a), std::move(b));
-    case qb::Op::Mul: return Arith<MulOp, FMulOp>(k, std::move(a), std::move(b));
-    case qb::Op::Div: return FloatOf<FDivOp>(k, std::move(a), std::move(b));
-    case qb::Op::Pow: return FloatOf<FPowOp>(k, std::move(a), std::move(b));
-    case qb::Op::IntDiv: return IntOf<IntDivOp>(k, std::move(a), std::move(b));
-    case qb::Op::Mod: return IntOf<ModOp>(k, std::move(a), std::move(b));
-    case qb::Op::And: return IntOf<AndOp>(k, std::move(a), std::move(b));
-    case qb::Op::Or: return IntOf<OrOp>(k, std::move(a), std::move(b));
-    case qb::Op::Xor: return IntOf<XorOp>(k, std::move(a), std::move(b));
-    case qb::Op::Eqv: return IntOf<EqvOp>(k, std::move(a), std::move(b));
-    case qb::Op::Imp: return IntOf<ImpOp>(k, std::move(a), std::move(b));
-    case qb::Op::Eq: return CompareOf<EqCmp>(std::move(a), std::move(b));
-    case qb::Op::Ne: return CompareOf<NeCmp>(std::move(a), std::move(b));
-    case qb::Op::Lt: return CompareOf<LtCmp>(std::move(a), std::move(b));
-    case qb::Op::Gt: return CompareOf<GtCmp>(std::move(a), std::move(b));
-    case qb::Op::Le: return CompareOf<LeCmp>(std::move(a), std::move(b));
-    case qb::Op::Ge: return CompareOf<GeCmp>(std::move(a), std::move(b));
+    case front::Op::Sub: return Arith<SubOp, FSubOp>(k, std::move(a), std::move(b));
+    case front::Op::Mul: return Arith<MulOp, FMulOp>(k, std::move(a), std::move(b));
+    case front::Op::Div: return FloatOf<FDivOp>(k, std::move(a), std::move(b));
+    case front::Op::Pow: return FloatOf<FPowOp>(k, std::move(a), std::move(b));
+    case front::Op::IntDiv: return IntOf<IntDivOp>(k, std::move(a), std::move(b));
+    case front::Op::Mod: return IntOf<ModOp>(k, std::move(a), std::move(b));
+    case front::Op::And: return IntOf<AndOp>(k, std::move(a), std::move(b));
+    case front::Op::Or: return IntOf<OrOp>(k, std::move(a), std::move(b));
+    case front::Op::Xor: return IntOf<XorOp>(k, std::move(a), std::move(b));
+    case front::Op::Eqv: return IntOf<EqvOp>(k, std::move(a), std::move(b));
+    case front::Op::Imp: return IntOf<ImpOp>(k, std::move(a), std::move(b));
+    case front::Op::Eq: return CompareOf<EqCmp>(std::move(a), std::move(b));
+    case front::Op::Ne: return CompareOf<NeCmp>(std::move(a), std::move(b));
+    case front::Op::Lt: return CompareOf<LtCmp>(std::move(a), std::move(b));
+    case front::Op::Gt: return CompareOf<GtCmp>(std::move(a), std::move(b));
+    case front::Op::Le: return CompareOf<LeCmp>(std::move(a), std::move(b));
+    case front::Op::Ge: return CompareOf<GeCmp>(std::move(a), std::move(b));
     default: throw ModelError("bad binary operator");
   }
 }
 
 template <class Cmp>
-ExprPtr FixedCompareOf(PlacePtr a, PlacePtr b) {
+ExprNodePtr FixedCompareOf(PlacePtr a, PlacePtr b) {
   return std::make_unique<FixedCompare<Cmp>>(std::move(a), std::move(b));
 }
 
 // A comparison of two STRING * n variables, elements or members, made in their storage;
 // null for any other operands (and when the second place may run user code, which could
 // change the first one's bytes).
-ExprPtr InPlaceCompare(Compiler& c, const qb::Expr& e) {
-  auto fixed = [](const qb::Expr& x) { return x.kind == qb::ExprKind::Var && KindOf(x.type) == Kind::Fixed; };
+ExprNodePtr InPlaceCompare(Compiler& c, const front::Expr& e) {
+  auto fixed = [](const front::Expr& x) { return x.kind == front::ExprKind::Var && KindOf(x.type) == Kind::Fixed; };
   if (!fixed(e.args[0]) || !fixed(e.args[1])) return nullptr;
   PlacePtr b = c.place(e.args[1]);
   if (b->calls) return nullptr;
   PlacePtr a = c.place(e.args[0]);
   switch (e.op) {
-    case qb::Op::Eq: return FixedCompareOf<EqCmp>(std::move(a), std::move(b));
-    case qb::Op::Ne: return FixedCompareOf<NeCmp>(std::move(a), std::move(b));
-    case qb::Op::Lt: return FixedCompareOf<LtCmp>(std::move(a), std::move(b));
-    case qb::Op::Gt: return FixedCompareOf<GtCmp>(std::move(a), std::move(b));
-    case qb::Op::Le: return FixedCompareOf<LeCmp>(std::move(a), std::move(b));
-    case qb::Op::Ge: return FixedCompareOf<GeCmp>(std::move(a), std::move(b));
+    case front::Op::Eq: return FixedCompareOf<EqCmp>(std::move(a), std::move(b));
+    case front::Op::Ne: return FixedCompareOf<NeCmp>(std::move(a), std::move(b));
+    case front::Op::Lt: return FixedCompareOf<LtCmp>(std::move(a), std::move(b));
+    case front::Op::Gt: return FixedCompareOf<GtCmp>(std::move(a), std::move(b));
+    case front::Op::Le: return FixedCompareOf<LeCmp>(std::move(a), std::move(b));
+    case front::Op::Ge: return FixedCompareOf<GeCmp>(std::move(a), std::move(b));
     default: return nullptr;
   }
 }
 
 }  // namespace
 
-ExprPtr Compiler::load(PlacePtr p, uint32_t fixed_len) {
+ExprNodePtr Compiler::load(PlacePtr p, uint32_t fixed_len) {
   Kind k = p->kind;
   if (k == Kind::String) return std::make_unique<PlaceLoad<LoadString, PlaceStrAt>>(std::move(p));
   switch (k) {
@@ -140,18 +140,18 @@ ExprPtr Compiler::load(PlacePtr p, uint32_t fixed_len) {
   }
 }
 
-PlacePtr Compiler::place(const qb::Expr& e) {
-  if (e.kind != qb::ExprKind::Var) throw ModelError("a place that is not a variable");
-  const qb::Variable& v = variable(e.scope, e.slot);
+PlacePtr Compiler::place(const front::Expr& e) {
+  if (e.kind != front::ExprKind::Var) throw ModelError("a place that is not a variable");
+  const front::Variable& v = variable(e.scope, e.slot);
   Kind k = KindOf(e.type);
-  uint32_t size = qb::ByteSize(rt.prog, e.type);
+  uint32_t size = front::ByteSize(rt.prog, e.type);
   if (v.is_array) {
-    std::vector<ExprPtr> subs;
-    for (const qb::Expr& s : e.args) subs.push_back(expr(s));
+    std::vector<ExprNodePtr> subs;
+    for (const front::Expr& s : e.args) subs.push_back(expr(s));
     if (subs.empty()) throw ModelError("array element without subscripts");
     return std::make_unique<ElementPlace>(k, size, array(e), std::move(subs), e.offset);
   }
-  if (e.scope == qb::Scope::Global) {
+  if (e.scope == front::Scope::Global) {
     void* p = rt.globals->ptr[e.slot];
     if (k == Kind::String) return std::make_unique<StringPlace<GlobalStrAt>>(GlobalStrAt{static_cast<std::string*>(p)});
     return std::make_unique<ScalarPlace<GlobalAt>>(k, size, GlobalAt{static_cast<uint8_t*>(p) + e.offset});
@@ -160,27 +160,27 @@ PlacePtr Compiler::place(const qb::Expr& e) {
   return std::make_unique<ScalarPlace<LocalAt>>(k, size, LocalAt{e.slot, e.offset});
 }
 
-PlacePtr Compiler::slot_place(qb::Scope scope, uint32_t slot) {
-  qb::Expr e;
-  e.kind = qb::ExprKind::Var;
+PlacePtr Compiler::slot_place(front::Scope scope, uint32_t slot) {
+  front::Expr e;
+  e.kind = front::ExprKind::Var;
   e.scope = scope;
   e.slot = slot;
   e.type = variable(scope, slot).type;
   return place(e);
 }
 
-ArrayRef Compiler::array(const qb::Expr& e) {
-  const qb::Variable& v = variable(e.scope, e.slot);
+ArrayRef Compiler::array(const front::Expr& e) {
+  const front::Variable& v = variable(e.scope, e.slot);
   if (!v.is_array) throw ModelError("an array reference to a scalar");
   ArrayRef r;
-  if (e.scope == qb::Scope::Global)
+  if (e.scope == front::Scope::Global)
     r.global = static_cast<Array*>(rt.globals->ptr[e.slot]);
   else
     r.slot = e.slot;
   return r;
 }
 
-ExprPtr Compiler::convert(ExprPtr a, qb::TypeRef to) {
+ExprNodePtr Compiler::convert(ExprNodePtr a, front::TypeRef to) {
   Kind k = KindOf(to);
   if (k == Kind::String) {
     if (a->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
@@ -203,42 +203,42 @@ ExprPtr Compiler::convert(ExprPtr a, qb::TypeRef to) {
   return std::make_unique<ToFloat>(k, std::move(a));
 }
 
-ExprPtr Compiler::expr_as(const qb::Expr& e, Kind kind) {
-  ExprPtr x = expr(e);
+ExprNodePtr Compiler::expr_as(const front::Expr& e, Kind kind) {
+  ExprNodePtr x = expr(e);
   if (kind == Kind::String) {
     if (x->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
     return x;
   }
-  qb::TypeRef t;
-  t.base = kind == Kind::Integer ? qb::BaseType::Integer
-           : kind == Kind::Long  ? qb::BaseType::Long
-           : kind == Kind::Single ? qb::BaseType::Single
-                                  : qb::BaseType::Double;
+  front::TypeRef t;
+  t.base = kind == Kind::Integer ? front::BaseType::Integer
+           : kind == Kind::Long  ? front::BaseType::Long
+           : kind == Kind::Single ? front::BaseType::Single
+                                  : front::BaseType::Double;
   return convert(std::move(x), t);
 }
 
-ExprPtr Compiler::optional(const std::vector<qb::Expr>& args, size_t i, Kind kind) {
+ExprNodePtr Compiler::optional(const std::vector<front::Expr>& args, size_t i, Kind kind) {
   return given(args, i) ? expr_as(args[i], kind) : nullptr;
 }
 
-std::vector<CallArg> Compiler::call_args(const std::vector<qb::Expr>& args, Proc& target) {
+std::vector<CallArg> Compiler::call_args(const std::vector<front::Expr>& args, Proc& target) {
   std::vector<CallArg> out;
   const auto& params = target.layout.slots;
   for (size_t i = 0; i < args.size(); ++i) {
-    const qb::Expr& a = args[i];
+    const front::Expr& a = args[i];
     if (i >= target.src->param_count || i >= params.size()) throw ModelError("too many arguments");
     const SlotLayout& ps = params[i];
     CallArg c;
     c.pass = a.pass;
     switch (a.pass) {
-      case qb::ArgPass::Array: c.array = array(a); break;
-      case qb::ArgPass::CopyBack: c.place = place(a); break;
-      case qb::ArgPass::Ref: {
+      case front::ArgPass::Array: c.array = array(a); break;
+      case front::ArgPass::CopyBack: c.place = place(a); break;
+      case front::ArgPass::Ref: {
         c.place = place(a);
         bool same = c.place->kind == ps.kind && (ps.kind == Kind::String || c.place->size == ps.size);
         if (!same) {
           // Not the parameter's type: pass a copy.
-          c.pass = qb::ArgPass::Value;
+          c.pass = front::ArgPass::Value;
           if (ps.kind == Kind::Record) break;
           uint32_t len = c.place->size;
           c.value = load(std::move(c.place), len);
@@ -247,7 +247,7 @@ std::vector<CallArg> Compiler::call_args(const std::vector<qb::Expr>& args, Proc
         }
         break;
       }
-      case qb::ArgPass::Value:
+      case front::ArgPass::Value:
         if (ps.kind == Kind::Record) {
           c.place = place(a);
         } else {
@@ -261,17 +261,17 @@ std::vector<CallArg> Compiler::call_args(const std::vector<qb::Expr>& args, Proc
   return out;
 }
 
-ExprPtr Compiler::expr(const qb::Expr& e) {
+ExprNodePtr Compiler::expr(const front::Expr& e) {
   Kind k = KindOf(e.type);
   switch (e.kind) {
-    case qb::ExprKind::Literal:
+    case front::ExprKind::Literal:
       if (IsStringy(k)) return std::make_unique<StringLiteral>(e.text);
       if (IsIntegral(k)) return std::make_unique<IntLiteral>(k, static_cast<int32_t>(e.number));
       return std::make_unique<FloatLiteral>(k, k == Kind::Single ? static_cast<float>(e.number) : e.number);
-    case qb::ExprKind::Var: {
-      const qb::Variable& v = variable(e.scope, e.slot);
+    case front::ExprKind::Var: {
+      const front::Variable& v = variable(e.scope, e.slot);
       uint32_t len = e.type.extent;
-      if (!v.is_array && e.scope == qb::Scope::Global) {
+      if (!v.is_array && e.scope == front::Scope::Global) {
         void* p = rt.globals->ptr[e.slot];
         if (k == Kind::String) return std::make_unique<LoadString<GlobalStrAt>>(GlobalStrAt{static_cast<std::string*>(p)});
         return LoadAt(k, GlobalAt{static_cast<uint8_t*>(p) + e.offset}, len);
@@ -282,10 +282,10 @@ ExprPtr Compiler::expr(const qb::Expr& e) {
       }
       return load(place(e), len);
     }
-    case qb::ExprKind::Unary: {
+    case front::ExprKind::Unary: {
       if (e.args.empty()) throw ModelError("unary operator without operand");
-      ExprPtr a = expr(e.args[0]);
-      if (e.op == qb::Op::Not) {
+      ExprNodePtr a = expr(e.args[0]);
+      if (e.op == front::Op::Not) {
         Kind ik = IsIntegral(k) ? k : Kind::Long;
         if (!IsIntegral(a->kind)) a = std::make_unique<ToIntegral>(ik, std::move(a));
         return std::make_unique<IntNot>(ik, std::move(a));
@@ -294,43 +294,43 @@ ExprPtr Compiler::expr(const qb::Expr& e) {
       if (IsIntegral(a->kind)) return std::make_unique<IntNeg>(a->kind, std::move(a));
       return std::make_unique<FloatNeg>(a->kind, std::move(a));
     }
-    case qb::ExprKind::Binary: {
+    case front::ExprKind::Binary: {
       if (e.args.size() != 2) throw ModelError("binary operator without two operands");
-      if (ExprPtr in_place = InPlaceCompare(*this, e)) return in_place;
+      if (ExprNodePtr in_place = InPlaceCompare(*this, e)) return in_place;
       return Binary(e.op, ValueKind(k), expr(e.args[0]), expr(e.args[1]));
     }
-    case qb::ExprKind::Convert:
+    case front::ExprKind::Convert:
       if (e.args.empty()) throw ModelError("conversion without operand");
       return convert(expr(e.args[0]), e.type);
-    case qb::ExprKind::Builtin: {
+    case front::ExprKind::Builtin: {
       BuiltinArgs b;
       b.fn = e.fn;
       b.text = e.text;
-      b.external = e.fn == qb::Builtin::Unavailable && e.proc == qb::kExternalRoutine;
+      b.external = e.fn == front::Builtin::Unavailable && e.proc == front::kExternalRoutine;
       for (size_t i = 0; i < e.args.size(); ++i) {
-        const qb::Expr& a = e.args[i];
-        if ((e.fn == qb::Builtin::Lbound || e.fn == qb::Builtin::Ubound) && i == 0) {
+        const front::Expr& a = e.args[i];
+        if ((e.fn == front::Builtin::Lbound || e.fn == front::Builtin::Ubound) && i == 0) {
           b.array = array(a);
           b.args.push_back(nullptr);
           continue;
         }
-        b.args.push_back(a.kind == qb::ExprKind::Omitted ? nullptr : expr(a));
+        b.args.push_back(a.kind == front::ExprKind::Omitted ? nullptr : expr(a));
       }
       return MakeBuiltin(k, std::move(b));
     }
-    case qb::ExprKind::CallFunction:
-    case qb::ExprKind::CallDefFn: {
+    case front::ExprKind::CallFunction:
+    case front::ExprKind::CallDefFn: {
       if (e.proc >= rt.procs.size()) throw ModelError("call of an unknown procedure");
       Proc& target = *rt.procs[e.proc];
       if (target.src->result_slot < 0) throw ModelError("function without a result");
       Kind rk = KindOf(target.src->result);
-      ExprPtr call = std::make_unique<CallFunction>(rk, static_cast<uint32_t>(target.src->result_slot),
+      ExprNodePtr call = std::make_unique<CallFunction>(rk, static_cast<uint32_t>(target.src->result_slot),
                                                     target.src->result.extent, CallSite(target, call_args(e.args, target)));
       return call;
     }
-    case qb::ExprKind::WholeArray: throw ModelError("an array used as a value");
-    case qb::ExprKind::Omitted: throw ModelError("an omitted operand used as a value");
-    case qb::ExprKind::Name: throw ModelError("an unresolved name");
+    case front::ExprKind::WholeArray: throw ModelError("an array used as a value");
+    case front::ExprKind::Omitted: throw ModelError("an omitted operand used as a value");
+    case front::ExprKind::Name: throw ModelError("an unresolved name");
   }
   throw ModelError("unknown expression");
 }
@@ -351,4 +351,4 @@ void AssignString(Runtime& rt, const Place& p, std::string_view v) {
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -7,10 +7,10 @@
 #include "dos/error.h"
 #include "dos/error_messages.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
-InstrPtr CompileStatement(Compiler& c, const qb::Stmt& s) {
-  using Group = InstrPtr (*)(Compiler&, const qb::Stmt&);
+InstrPtr CompileStatement(Compiler& c, const front::Stmt& s) {
+  using Group = InstrPtr (*)(Compiler&, const front::Stmt&);
   for (Group g : {CompileControlStatement, CompileDataStatement, CompileScreenStatement, CompileInputStatement,
                   CompileFileStatement, CompileErrorStatement, CompileProgramStatement}) {
     if (InstrPtr in = g(c, s)) return in;
@@ -22,49 +22,49 @@ namespace {
 
 // Every jump target must be a statement of the procedure it belongs to (handlers, RESUME
 // and RUN line targets are in module code).
-void CheckTargets(const qb::Procedure& p, const qb::Procedure& module) {
-  auto in = [](int32_t t, const qb::Procedure& proc) { return t >= 0 && static_cast<size_t>(t) < proc.code.size(); };
-  for (const qb::Stmt& s : p.code) {
+void CheckTargets(const front::Procedure& p, const front::Procedure& module) {
+  auto in = [](int32_t t, const front::Procedure& proc) { return t >= 0 && static_cast<size_t>(t) < proc.code.size(); };
+  for (const front::Stmt& s : p.code) {
     bool ok = true;
     switch (s.kind) {
-      case qb::StmtKind::Jump:
-      case qb::StmtKind::JumpIfFalse:
-      case qb::StmtKind::JumpIfTrue:
-      case qb::StmtKind::ForInit:
-      case qb::StmtKind::ForNext:
-      case qb::StmtKind::Gosub: ok = in(s.target, p); break;
-      case qb::StmtKind::Return: ok = s.target == -1 || in(s.target, p); break;
-      case qb::StmtKind::OnGoto:
-      case qb::StmtKind::OnGosub:
+      case front::StmtKind::Jump:
+      case front::StmtKind::JumpIfFalse:
+      case front::StmtKind::JumpIfTrue:
+      case front::StmtKind::ForInit:
+      case front::StmtKind::ForNext:
+      case front::StmtKind::Gosub: ok = in(s.target, p); break;
+      case front::StmtKind::Return: ok = s.target == -1 || in(s.target, p); break;
+      case front::StmtKind::OnGoto:
+      case front::StmtKind::OnGosub:
         for (int32_t t : s.targets) ok = ok && in(t, p);
         break;
-      case qb::StmtKind::OnErrorGoto: ok = s.target == -1 || in(s.target, module); break;
-      case qb::StmtKind::OnTimer:
-      case qb::StmtKind::OnKey: ok = in(s.target, module); break;
-      case qb::StmtKind::Resume: ok = s.aux != 2 || in(s.target, module); break;
-      case qb::StmtKind::Run: ok = s.aux != 1 || in(s.target, module); break;
+      case front::StmtKind::OnErrorGoto: ok = s.target == -1 || in(s.target, module); break;
+      case front::StmtKind::OnTimer:
+      case front::StmtKind::OnKey: ok = in(s.target, module); break;
+      case front::StmtKind::Resume: ok = s.aux != 2 || in(s.target, module); break;
+      case front::StmtKind::Run: ok = s.aux != 1 || in(s.target, module); break;
       default: break;
     }
     if (!ok) throw ModelError("jump target outside its procedure", s.line);
   }
   if (p.code.empty()) throw ModelError("a procedure without statements", p.line);
-  qb::StmtKind last = p.code.back().kind;
-  if (last != qb::StmtKind::End && last != qb::StmtKind::ExitProc && last != qb::StmtKind::Jump &&
-      last != qb::StmtKind::System)
+  front::StmtKind last = p.code.back().kind;
+  if (last != front::StmtKind::End && last != front::StmtKind::ExitProc && last != front::StmtKind::Jump &&
+      last != front::StmtKind::System)
     throw ModelError("a procedure that does not end", p.line);
 }
 
 }  // namespace
 
 void CompileProgram(Runtime& rt) {
-  const qb::Program& p = rt.prog;
+  const front::Program& p = rt.prog;
   if (p.procs.empty()) throw ModelError("a program without module code");
   for (size_t i = 0; i < p.procs.size(); ++i) CheckTargets(p.procs[i], p.procs[0]);
   try {
     for (size_t i = 0; i < p.procs.size(); ++i) {
       Proc& proc = *rt.procs[i];
       Compiler c(rt, proc);
-      for (const qb::Stmt& s : proc.src->code) {
+      for (const front::Stmt& s : proc.src->code) {
         InstrPtr in;
         try {
           in = CompileStatement(c, s);
@@ -85,4 +85,4 @@ void CompileProgram(Runtime& rt) {
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -3,7 +3,7 @@
 
 #include "dos/extended_keys.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 void Events::update_armed() {
   armed_ = false;
@@ -33,4 +33,4 @@ int Events::key_trap(const std::string& key) const {
   return -1;
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

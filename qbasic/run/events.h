@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 enum class TrapState : uint8_t { Off, On, Stopped };
 
@@ -42,4 +42,4 @@ class Events {
   bool armed_ = false;
 };
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -11,7 +11,7 @@
 #include "qbasic/run/node.h"
 #include "qbasic/run/places.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 // ---------------------------------------------------------------- literals
 
@@ -25,18 +25,18 @@ class IntLiteral : public IntExpr {
   int32_t v_;
 };
 
-class FloatLiteral : public Expr {
+class FloatLiteral : public ExprNode {
  public:
-  FloatLiteral(Kind k, double v) : Expr(k), v_(v) {}
+  FloatLiteral(Kind k, double v) : ExprNode(k), v_(v) {}
   double dval(Runtime&) const override { return v_; }
 
  private:
   double v_;
 };
 
-class StringLiteral : public Expr {
+class StringLiteral : public ExprNode {
  public:
-  explicit StringLiteral(std::string v) : Expr(Kind::String), v_(std::move(v)) {}
+  explicit StringLiteral(std::string v) : ExprNode(Kind::String), v_(std::move(v)) {}
   std::string_view sval(Runtime&, std::string&) const override { return v_; }
 
  private:
@@ -59,9 +59,9 @@ class LoadIntegral : public IntExpr {
 
 // SINGLE (Wide = false) or DOUBLE (Wide = true) in byte storage.
 template <class At, bool Wide>
-class LoadFloat : public Expr {
+class LoadFloat : public ExprNode {
  public:
-  explicit LoadFloat(At at) : Expr(Wide ? Kind::Double : Kind::Single), at_(at) {}
+  explicit LoadFloat(At at) : ExprNode(Wide ? Kind::Double : Kind::Single), at_(at) {}
   double dval(Runtime& rt) const override { return Wide ? LoadF64(at_.at(rt)) : LoadF32(at_.at(rt)); }
 
  private:
@@ -78,9 +78,9 @@ template <class At>
 using LoadDouble = LoadFloat<At, true>;
 
 template <class At>
-class LoadFixed : public Expr {
+class LoadFixed : public ExprNode {
  public:
-  LoadFixed(At at, uint32_t len) : Expr(Kind::String), at_(at), len_(len) {}
+  LoadFixed(At at, uint32_t len) : ExprNode(Kind::String), at_(at), len_(len) {}
   std::string_view sval(Runtime& rt, std::string&) const override { return FixedView(at_.at(rt), len_); }
 
  private:
@@ -89,9 +89,9 @@ class LoadFixed : public Expr {
 };
 
 template <class At>
-class LoadString : public Expr {
+class LoadString : public ExprNode {
  public:
-  explicit LoadString(At at) : Expr(Kind::String), at_(at) {}
+  explicit LoadString(At at) : ExprNode(Kind::String), at_(at) {}
   std::string_view sval(Runtime& rt, std::string&) const override { return *at_.at(rt); }
 
  private:
@@ -116,7 +116,7 @@ class PlaceLoad : public Load<At> {
 // To INTEGER or LONG from any numeric kind.
 class ToIntegral : public IntExpr {
  public:
-  ToIntegral(Kind to, ExprPtr a) : IntExpr(to), a_(std::move(a)) { calls = a_->calls; }
+  ToIntegral(Kind to, ExprNodePtr a) : IntExpr(to), a_(std::move(a)) { calls = a_->calls; }
   int32_t ival(Runtime& rt) const override {
     if (IsIntegral(a_->kind)) {
       int32_t v = a_->ival(rt);
@@ -127,26 +127,28 @@ class ToIntegral : public IntExpr {
   }
 
  private:
-  ExprPtr a_;
+  ExprNodePtr a_;
 };
 
 // To SINGLE or DOUBLE from any numeric kind.
-class ToFloat : public Expr {
+class ToFloat : public ExprNode {
  public:
-  ToFloat(Kind to, ExprPtr a) : Expr(to), a_(std::move(a)) { calls = a_->calls; }
+  ToFloat(Kind to, ExprNodePtr a) : ExprNode(to), a_(std::move(a)) { calls = a_->calls; }
   double dval(Runtime& rt) const override {
     double d = a_->number(rt);
     return kind == Kind::Single ? CheckSingle(d) : d;
   }
 
  private:
-  ExprPtr a_;
+  ExprNodePtr a_;
 };
 
 // A string value cut or blank-padded to a length (a STRING * n target's view).
-class ToFixedLength : public Expr {
+class ToFixedLength : public ExprNode {
  public:
-  ToFixedLength(uint32_t len, ExprPtr a) : Expr(Kind::String), len_(len), a_(std::move(a)) { calls = a_->calls; }
+  ToFixedLength(uint32_t len, ExprNodePtr a) : ExprNode(Kind::String), len_(len), a_(std::move(a)) {
+    calls = a_->calls;
+  }
   std::string_view sval(Runtime& rt, std::string& buf) const override {
     std::string_view v = a_->sval(rt, buf);
     if (v.size() == len_) return v;
@@ -158,7 +160,7 @@ class ToFixedLength : public Expr {
 
  private:
   uint32_t len_;
-  ExprPtr a_;
+  ExprNodePtr a_;
 };
 
 // ---------------------------------------------------------------- operators
@@ -171,7 +173,7 @@ struct AddOp { static int64_t apply(int64_t x, int64_t y) { return x + y; } };
 // evaluated as a node.
 class IntOperand {
  public:
-  explicit IntOperand(ExprPtr e);
+  explicit IntOperand(ExprNodePtr e);
   IntOperand(const IntOperand&) = delete;
   IntOperand& operator=(const IntOperand&) = delete;
   int32_t get(Runtime& rt) const {
@@ -189,7 +191,7 @@ class IntOperand {
     bool wide = false;
     int32_t get() const { return wide ? LoadI32(at) : LoadI16(at); }
   };
-  ExprPtr e_;
+  ExprNodePtr e_;
   InPlace first_, second_;  // second_: the other term of a sum
   Kind sum_kind_ = Kind::Long;
   uint8_t literal_[4] = {};
@@ -205,7 +207,7 @@ class IntOperator : public IntExpr {
 template <class Op>
 class IntBinary : public IntOperator {
  public:
-  IntBinary(Kind k, ExprPtr a, ExprPtr b) : IntOperator(k), a_(std::move(a)), b_(std::move(b)) {
+  IntBinary(Kind k, ExprNodePtr a, ExprNodePtr b) : IntOperator(k), a_(std::move(a)), b_(std::move(b)) {
     calls = a_.calls() || b_.calls();
   }
   int32_t ival(Runtime& rt) const override {
@@ -221,8 +223,8 @@ class IntBinary : public IntOperator {
   IntOperand a_, b_;
 };
 
-inline IntOperand::IntOperand(ExprPtr e) : e_(std::move(e)) {
-  const Expr* x = e_.get();
+inline IntOperand::IntOperand(ExprNodePtr e) : e_(std::move(e)) {
+  const ExprNode* x = e_.get();
   if (auto* lit = dynamic_cast<const IntLiteral*>(x)) {
     StoreI32(literal_, lit->value());
     first_ = {literal_, true};
@@ -264,9 +266,9 @@ struct ImpOp { static int64_t apply(int64_t x, int64_t y) { return (~x) | y; } }
 
 // Float arithmetic: SINGLE results are rounded to single precision; overflow is error 6.
 template <class Op>
-class FloatBinary : public Expr {
+class FloatBinary : public ExprNode {
  public:
-  FloatBinary(Kind k, ExprPtr a, ExprPtr b) : Expr(k), a_(std::move(a)), b_(std::move(b)) {
+  FloatBinary(Kind k, ExprNodePtr a, ExprNodePtr b) : ExprNode(k), a_(std::move(a)), b_(std::move(b)) {
     calls = a_->calls || b_->calls;
   }
   double dval(Runtime& rt) const override {
@@ -277,7 +279,7 @@ class FloatBinary : public Expr {
   }
 
  private:
-  ExprPtr a_, b_;
+  ExprNodePtr a_, b_;
 };
 
 struct FAddOp { static double apply(double x, double y) { return x + y; } };
@@ -293,32 +295,32 @@ struct FPowOp { static double apply(double x, double y) { return Power(x, y); } 
 
 class IntNeg : public IntExpr {
  public:
-  IntNeg(Kind k, ExprPtr a) : IntExpr(k), a_(std::move(a)) { calls = a_->calls; }
+  IntNeg(Kind k, ExprNodePtr a) : IntExpr(k), a_(std::move(a)) { calls = a_->calls; }
   int32_t ival(Runtime& rt) const override {
     int64_t r = -int64_t{a_->ival(rt)};
     return kind == Kind::Integer ? CheckInteger(r) : CheckLong(r);
   }
 
  private:
-  ExprPtr a_;
+  ExprNodePtr a_;
 };
 
 class IntNot : public IntExpr {
  public:
-  IntNot(Kind k, ExprPtr a) : IntExpr(k), a_(std::move(a)) { calls = a_->calls; }
+  IntNot(Kind k, ExprNodePtr a) : IntExpr(k), a_(std::move(a)) { calls = a_->calls; }
   int32_t ival(Runtime& rt) const override { return ~a_->ival(rt); }
 
  private:
-  ExprPtr a_;
+  ExprNodePtr a_;
 };
 
-class FloatNeg : public Expr {
+class FloatNeg : public ExprNode {
  public:
-  FloatNeg(Kind k, ExprPtr a) : Expr(k), a_(std::move(a)) { calls = a_->calls; }
+  FloatNeg(Kind k, ExprNodePtr a) : ExprNode(k), a_(std::move(a)) { calls = a_->calls; }
   double dval(Runtime& rt) const override { return -a_->dval(rt); }
 
  private:
-  ExprPtr a_;
+  ExprNodePtr a_;
 };
 
 // Comparisons give INTEGER -1 (true) or 0.
@@ -332,7 +334,7 @@ struct GeCmp { static bool test(int c) { return c >= 0; } };
 template <class Cmp>
 class IntCompare : public IntExpr {
  public:
-  IntCompare(ExprPtr a, ExprPtr b) : IntExpr(Kind::Integer), a_(std::move(a)), b_(std::move(b)) {
+  IntCompare(ExprNodePtr a, ExprNodePtr b) : IntExpr(Kind::Integer), a_(std::move(a)), b_(std::move(b)) {
     calls = a_.calls() || b_.calls();
   }
   int32_t ival(Runtime& rt) const override {
@@ -348,7 +350,7 @@ class IntCompare : public IntExpr {
 template <class Cmp>
 class FloatCompare : public IntExpr {
  public:
-  FloatCompare(ExprPtr a, ExprPtr b) : IntExpr(Kind::Integer), a_(std::move(a)), b_(std::move(b)) {
+  FloatCompare(ExprNodePtr a, ExprNodePtr b) : IntExpr(Kind::Integer), a_(std::move(a)), b_(std::move(b)) {
     calls = a_->calls || b_->calls;
   }
   int32_t ival(Runtime& rt) const override {
@@ -357,13 +359,13 @@ class FloatCompare : public IntExpr {
   }
 
  private:
-  ExprPtr a_, b_;
+  ExprNodePtr a_, b_;
 };
 
 template <class Cmp>
 class StringCompare : public IntExpr {
  public:
-  StringCompare(ExprPtr a, ExprPtr b) : IntExpr(Kind::Integer), a_(std::move(a)), b_(std::move(b)) {
+  StringCompare(ExprNodePtr a, ExprNodePtr b) : IntExpr(Kind::Integer), a_(std::move(a)), b_(std::move(b)) {
     calls = a_->calls || b_->calls;
   }
   int32_t ival(Runtime& rt) const override {
@@ -378,7 +380,7 @@ class StringCompare : public IntExpr {
   }
 
  private:
-  ExprPtr a_, b_;
+  ExprNodePtr a_, b_;
 };
 
 // Two STRING * n places (variables, elements, members) compared in their storage.
@@ -398,9 +400,9 @@ class FixedCompare : public IntExpr {
   PlacePtr a_, b_;
 };
 
-class Concat : public Expr {
+class Concat : public ExprNode {
  public:
-  Concat(ExprPtr a, ExprPtr b) : Expr(Kind::String), a_(std::move(a)), b_(std::move(b)) {
+  Concat(ExprNodePtr a, ExprNodePtr b) : ExprNode(Kind::String), a_(std::move(a)), b_(std::move(b)) {
     calls = a_->calls || b_->calls;
   }
   std::string_view sval(Runtime& rt, std::string& buf) const override {
@@ -425,7 +427,7 @@ class Concat : public Expr {
   }
 
  private:
-  ExprPtr a_, b_;
+  ExprNodePtr a_, b_;
 };
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

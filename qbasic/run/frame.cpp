@@ -3,27 +3,27 @@
 
 #include <cstring>
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
-Kind KindOf(qb::BaseType t) {
+Kind KindOf(front::BaseType t) {
   switch (t) {
-    case qb::BaseType::Integer: return Kind::Integer;
-    case qb::BaseType::Long: return Kind::Long;
-    case qb::BaseType::Single: return Kind::Single;
-    case qb::BaseType::Double: return Kind::Double;
-    case qb::BaseType::String: return Kind::String;
-    case qb::BaseType::Fixed: return Kind::Fixed;
-    case qb::BaseType::Record: return Kind::Record;
+    case front::BaseType::Integer: return Kind::Integer;
+    case front::BaseType::Long: return Kind::Long;
+    case front::BaseType::Single: return Kind::Single;
+    case front::BaseType::Double: return Kind::Double;
+    case front::BaseType::String: return Kind::String;
+    case front::BaseType::Fixed: return Kind::Fixed;
+    case front::BaseType::Record: return Kind::Record;
   }
   return Kind::Single;
 }
 
-FrameLayout::FrameLayout(const qb::Program& p, const std::vector<qb::Variable>& vars, bool all_static)
+FrameLayout::FrameLayout(const front::Program& p, const std::vector<front::Variable>& vars, bool all_static)
     : option_base(p.option_base) {
-  for (const qb::Variable& v : vars) {
+  for (const front::Variable& v : vars) {
     SlotLayout s;
     s.kind = KindOf(v.type.base);
-    s.size = qb::ByteSize(p, v.type);
+    s.size = front::ByteSize(p, v.type);
     s.is_array = v.is_array;
     s.dims = v.dims;
     s.auto_dim = v.auto_dim;
@@ -102,4 +102,4 @@ void Frame::clear() {
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

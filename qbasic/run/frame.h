@@ -13,9 +13,9 @@
 #include "qbasic/run/array.h"
 #include "qbasic/run/value.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
-Kind KindOf(qb::BaseType t);
+Kind KindOf(front::BaseType t);
 
 struct SlotLayout {
   Kind kind = Kind::Single;   // element kind for arrays
@@ -30,7 +30,7 @@ struct SlotLayout {
 
 struct FrameLayout {
   FrameLayout() = default;
-  FrameLayout(const qb::Program& p, const std::vector<qb::Variable>& vars, bool all_static);
+  FrameLayout(const front::Program& p, const std::vector<front::Variable>& vars, bool all_static);
   std::vector<SlotLayout> slots;
   size_t bytes = 0;
   size_t strings = 0;
@@ -79,4 +79,4 @@ class Frame {
   std::vector<std::unique_ptr<Array>> arrays_;
 };
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -7,7 +7,7 @@
 #include "dos/error.h"
 #include "dos/files.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
@@ -156,4 +156,4 @@ std::string ReadFileField(dos::FileTable& files, int number, bool numeric) {
   return field;
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -11,7 +11,7 @@ namespace dos {
 class FileTable;
 }
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 // Splits a keyboard INPUT answer into exactly `numeric.size()` fields; numeric[i] tells
 // whether field i must be a number. nullopt means "Redo from start" (wrong count, a bad
@@ -27,4 +27,4 @@ std::optional<double> ParseInputNumber(std::string_view text);
 // comma or line end. Error 62 when the file has nothing left.
 std::string ReadFileField(dos::FileTable& files, int number, bool numeric);
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -11,7 +11,7 @@
 #include "qbasic/run/expr_nodes.h"
 #include "qbasic/run/input_fields.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
@@ -35,14 +35,14 @@ class Jump : public Instr {
 template <bool WhenTrue, bool Float>
 class CondJumpOf : public Instr {
  public:
-  CondJumpOf(ExprPtr cond, int32_t t) : cond_(std::move(cond)), t_(t) {}
+  CondJumpOf(ExprNodePtr cond, int32_t t) : cond_(std::move(cond)), t_(t) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     bool v = Float ? cond_->dval(rt) != 0 : cond_->ival(rt) != 0;
     return v == WhenTrue ? t_ : pc + 1;
   }
 
  private:
-  ExprPtr cond_;
+  ExprNodePtr cond_;
   int32_t t_;
 };
 
@@ -51,21 +51,21 @@ class CondJumpOf : public Instr {
 template <bool WhenTrue, class Compare>
 class CompareJump : public Instr {
  public:
-  CompareJump(ExprPtr cond, int32_t t) : cond_(std::move(cond)), t_(t) {}
+  CompareJump(ExprNodePtr cond, int32_t t) : cond_(std::move(cond)), t_(t) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     bool v = static_cast<const Compare&>(*cond_).Compare::ival(rt) != 0;
     return v == WhenTrue ? t_ : pc + 1;
   }
 
  private:
-  ExprPtr cond_;
+  ExprNodePtr cond_;
   int32_t t_;
 };
 
 // The CompareJump for a condition that is a Node<Cmp> of one of the six comparisons; null
 // (and `cond` kept) otherwise.
 template <bool WhenTrue, template <class> class Node>
-InstrPtr JumpOnCompare(ExprPtr& cond, int32_t t) {
+InstrPtr JumpOnCompare(ExprNodePtr& cond, int32_t t) {
   InstrPtr r;
   auto one = [&]<class Cmp>() {
     if (!r && dynamic_cast<const Node<Cmp>*>(cond.get()))
@@ -81,7 +81,7 @@ InstrPtr JumpOnCompare(ExprPtr& cond, int32_t t) {
 }
 
 template <bool WhenTrue>
-InstrPtr CondJump(ExprPtr cond, int32_t t) {
+InstrPtr CondJump(ExprNodePtr cond, int32_t t) {
   if (cond->kind == Kind::String) throw dos::Error(dos::kTypeMismatch);
   if (InstrPtr j = JumpOnCompare<WhenTrue, IntCompare>(cond, t)) return j;
   if (InstrPtr j = JumpOnCompare<WhenTrue, FixedCompare>(cond, t)) return j;
@@ -100,7 +100,7 @@ struct Loop {
 template <class At>
 class ForIntegral : public Instr {
  public:
-  ForIntegral(Kind k, Loop<At> l, ExprPtr start, ExprPtr limit, ExprPtr step, int32_t after)
+  ForIntegral(Kind k, Loop<At> l, ExprNodePtr start, ExprNodePtr limit, ExprNodePtr step, int32_t after)
       : k_(k), l_(l), start_(std::move(start)), limit_(std::move(limit)), step_(std::move(step)), after_(after) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     PresetEnding(rt);
@@ -135,7 +135,7 @@ class ForIntegral : public Instr {
 
   Kind k_;
   Loop<At> l_;
-  ExprPtr start_, limit_, step_;
+  ExprNodePtr start_, limit_, step_;
   int32_t after_;
 };
 
@@ -165,7 +165,7 @@ class NextIntegral : public Instr {
 template <class At>
 class ForFloat : public Instr {
  public:
-  ForFloat(Kind k, Loop<At> l, ExprPtr start, ExprPtr limit, ExprPtr step, int32_t after)
+  ForFloat(Kind k, Loop<At> l, ExprNodePtr start, ExprNodePtr limit, ExprNodePtr step, int32_t after)
       : k_(k), l_(l), start_(std::move(start)), limit_(std::move(limit)), step_(std::move(step)), after_(after) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     // As for whole numbers: a loop entered after an error in its operands ends at NEXT.
@@ -185,7 +185,7 @@ class ForFloat : public Instr {
  private:
   Kind k_;
   Loop<At> l_;
-  ExprPtr start_, limit_, step_;
+  ExprNodePtr start_, limit_, step_;
   int32_t after_;
 };
 
@@ -210,7 +210,7 @@ class NextFloat : public Instr {
 
 // The scope of a loop's hidden limit and step: the running procedure's own, whatever the
 // counter's (a SHARED counter in a SUB is global, its limit and step are not).
-qb::Scope HiddenScope(const Compiler& c) { return c.proc.module ? qb::Scope::Global : qb::Scope::Local; }
+front::Scope HiddenScope(const Compiler& c) { return c.proc.module ? front::Scope::Global : front::Scope::Local; }
 
 // Places of a loop's counter and hidden limit / step variables, kept alive with the
 // instruction when they are general places.
@@ -219,10 +219,10 @@ struct LoopPlaces {
 };
 
 template <class At>
-Loop<At> LoopOf(Compiler& c, const qb::Stmt& s, LoopPlaces& held);
+Loop<At> LoopOf(Compiler& c, const front::Stmt& s, LoopPlaces& held);
 
 template <>
-Loop<GlobalAt> LoopOf<GlobalAt>(Compiler& c, const qb::Stmt& s, LoopPlaces&) {
+Loop<GlobalAt> LoopOf<GlobalAt>(Compiler& c, const front::Stmt& s, LoopPlaces&) {
   auto at = [&](uint32_t slot, uint32_t off) {
     return GlobalAt{static_cast<uint8_t*>(c.rt.globals->ptr[slot]) + off};
   };
@@ -230,13 +230,13 @@ Loop<GlobalAt> LoopOf<GlobalAt>(Compiler& c, const qb::Stmt& s, LoopPlaces&) {
 }
 
 template <>
-Loop<LocalAt> LoopOf<LocalAt>(Compiler&, const qb::Stmt& s, LoopPlaces&) {
+Loop<LocalAt> LoopOf<LocalAt>(Compiler&, const front::Stmt& s, LoopPlaces&) {
   return {LocalAt{s.vars[0].slot, s.vars[0].offset}, LocalAt{s.aux_slots[0], 0}, LocalAt{s.aux_slots[1], 0}};
 }
 
 template <>
-Loop<PlaceAt> LoopOf<PlaceAt>(Compiler& c, const qb::Stmt& s, LoopPlaces& held) {
-  qb::Scope scope = HiddenScope(c);
+Loop<PlaceAt> LoopOf<PlaceAt>(Compiler& c, const front::Stmt& s, LoopPlaces& held) {
+  front::Scope scope = HiddenScope(c);
   held.counter = c.place(s.vars[0]);
   held.limit = c.slot_place(scope, s.aux_slots[0]);
   held.step = c.slot_place(scope, s.aux_slots[1]);
@@ -254,12 +254,12 @@ class Holding : public Base {
 };
 
 template <class At>
-InstrPtr ForOf(Compiler& c, const qb::Stmt& s, Kind k) {
+InstrPtr ForOf(Compiler& c, const front::Stmt& s, Kind k) {
   LoopPlaces held;
   Loop<At> l = LoopOf<At>(c, s, held);
-  if (s.kind == qb::StmtKind::ForInit) {
+  if (s.kind == front::StmtKind::ForInit) {
     if (s.args.size() < 3) throw ModelError("FOR without limit and step");
-    ExprPtr start = c.expr_as(s.args[0], k), limit = c.expr_as(s.args[1], k), step = c.expr_as(s.args[2], k);
+    ExprNodePtr start = c.expr_as(s.args[0], k), limit = c.expr_as(s.args[1], k), step = c.expr_as(s.args[2], k);
     if (IsIntegral(k))
       return std::make_unique<Holding<ForIntegral<At>>>(std::move(held), k, l, std::move(start), std::move(limit),
                                                         std::move(step), s.target);
@@ -271,19 +271,19 @@ InstrPtr ForOf(Compiler& c, const qb::Stmt& s, Kind k) {
   return std::make_unique<Holding<NextFloat<At>>>(std::move(held), k, l, s.target);
 }
 
-InstrPtr CompileFor(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileFor(Compiler& c, const front::Stmt& s) {
   if (s.vars.empty()) throw ModelError("FOR without a counter");
-  const qb::Expr& v = s.vars[0];
+  const front::Expr& v = s.vars[0];
   Kind k = KindOf(v.type);
   if (!IsNumeric(k)) throw dos::Error(dos::kTypeMismatch);
-  const qb::Scope hidden = HiddenScope(c);
-  const qb::Variable& var = c.variable(v.scope, v.slot);
-  const qb::Variable& lim = c.variable(hidden, s.aux_slots[0]);
-  const qb::Variable& stp = c.variable(hidden, s.aux_slots[1]);
+  const front::Scope hidden = HiddenScope(c);
+  const front::Variable& var = c.variable(v.scope, v.slot);
+  const front::Variable& lim = c.variable(hidden, s.aux_slots[0]);
+  const front::Variable& stp = c.variable(hidden, s.aux_slots[1]);
   bool simple = v.scope == hidden && !var.is_array && KindOf(lim.type) == k && KindOf(stp.type) == k &&
                 !lim.is_param && !stp.is_param;
   if (!simple) return ForOf<PlaceAt>(c, s, k);
-  if (v.scope == qb::Scope::Global) return ForOf<GlobalAt>(c, s, k);
+  if (v.scope == front::Scope::Global) return ForOf<GlobalAt>(c, s, k);
   return ForOf<LocalAt>(c, s, k);
 }
 
@@ -325,7 +325,7 @@ class Return : public Instr {
 
 class OnJump : public Instr {
  public:
-  OnJump(ExprPtr n, std::vector<int32_t> t, bool gosub) : n_(std::move(n)), t_(std::move(t)), gosub_(gosub) {}
+  OnJump(ExprNodePtr n, std::vector<int32_t> t, bool gosub) : n_(std::move(n)), t_(std::move(t)), gosub_(gosub) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int32_t n = WholeOf(rt, *n_);
     if (n < 0 || n > 255) throw dos::Error(dos::kIllegalFunctionCall);
@@ -335,7 +335,7 @@ class OnJump : public Instr {
   }
 
  private:
-  ExprPtr n_;
+  ExprNodePtr n_;
   std::vector<int32_t> t_;
   bool gosub_;
 };
@@ -379,7 +379,7 @@ class EndOfText : public Instr {
 // event (the trap then fires after SLEEP). A key stays for INKEY$ unless a trap takes it.
 class Sleep : public Instr {
  public:
-  explicit Sleep(ExprPtr secs) : secs_(std::move(secs)) {}
+  explicit Sleep(ExprNodePtr secs) : secs_(std::move(secs)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     double secs = secs_ ? secs_->number(rt) : 0;
     rt.m.present();
@@ -419,12 +419,12 @@ class Sleep : public Instr {
     return std::max(start, due);
   }
 
-  ExprPtr secs_;
+  ExprNodePtr secs_;
 };
 
 class Randomize : public Instr {
  public:
-  explicit Randomize(ExprPtr seed) : seed_(std::move(seed)) {}
+  explicit Randomize(ExprNodePtr seed) : seed_(std::move(seed)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     if (seed_) {
       rt.random.randomize(seed_->number(rt));
@@ -444,7 +444,7 @@ class Randomize : public Instr {
   }
 
  private:
-  ExprPtr seed_;
+  ExprNodePtr seed_;
 };
 
 class Clear : public Instr {
@@ -462,41 +462,41 @@ class Clear : public Instr {
 
 }  // namespace
 
-InstrPtr CompileControlStatement(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileControlStatement(Compiler& c, const front::Stmt& s) {
   switch (s.kind) {
-    case qb::StmtKind::Nop: return std::make_unique<Nop>();
-    case qb::StmtKind::Jump: return std::make_unique<Jump>(s.target);
-    case qb::StmtKind::JumpIfFalse:
-    case qb::StmtKind::JumpIfTrue: {
+    case front::StmtKind::Nop: return std::make_unique<Nop>();
+    case front::StmtKind::Jump: return std::make_unique<Jump>(s.target);
+    case front::StmtKind::JumpIfFalse:
+    case front::StmtKind::JumpIfTrue: {
       if (s.args.empty()) throw ModelError("conditional jump without condition");
-      ExprPtr cond = c.expr(s.args[0]);
-      if (s.kind == qb::StmtKind::JumpIfFalse) return CondJump<false>(std::move(cond), s.target);
+      ExprNodePtr cond = c.expr(s.args[0]);
+      if (s.kind == front::StmtKind::JumpIfFalse) return CondJump<false>(std::move(cond), s.target);
       return CondJump<true>(std::move(cond), s.target);
     }
-    case qb::StmtKind::ForInit:
-    case qb::StmtKind::ForNext: return CompileFor(c, s);
-    case qb::StmtKind::Gosub: return std::make_unique<Gosub>(s.target);
-    case qb::StmtKind::Return: return std::make_unique<Return>(s.target);
-    case qb::StmtKind::OnGoto:
-    case qb::StmtKind::OnGosub:
+    case front::StmtKind::ForInit:
+    case front::StmtKind::ForNext: return CompileFor(c, s);
+    case front::StmtKind::Gosub: return std::make_unique<Gosub>(s.target);
+    case front::StmtKind::Return: return std::make_unique<Return>(s.target);
+    case front::StmtKind::OnGoto:
+    case front::StmtKind::OnGosub:
       if (s.args.empty()) throw ModelError("ON without a value");
-      return std::make_unique<OnJump>(c.expr(s.args[0]), s.targets, s.kind == qb::StmtKind::OnGosub);
-    case qb::StmtKind::Call: {
+      return std::make_unique<OnJump>(c.expr(s.args[0]), s.targets, s.kind == front::StmtKind::OnGosub);
+    case front::StmtKind::Call: {
       if (s.index >= c.rt.procs.size()) throw ModelError("CALL of an unknown procedure");
       Proc& target = *c.rt.procs[s.index];
       return std::make_unique<CallSub>(CallSite(target, c.call_args(s.args, target)));
     }
-    case qb::StmtKind::ExitProc: return std::make_unique<ExitProc>();
-    case qb::StmtKind::End:
-      if (s.flags & qb::kEndOfText) return std::make_unique<EndOfText>();
+    case front::StmtKind::ExitProc: return std::make_unique<ExitProc>();
+    case front::StmtKind::End:
+      if (s.flags & front::kEndOfText) return std::make_unique<EndOfText>();
       return std::make_unique<End>();
-    case qb::StmtKind::Stop:
-    case qb::StmtKind::System: return std::make_unique<End>();
-    case qb::StmtKind::Sleep: return std::make_unique<Sleep>(c.optional(s.args, 0, Kind::Double));
-    case qb::StmtKind::Randomize: return std::make_unique<Randomize>(c.optional(s.args, 0, Kind::Double));
-    case qb::StmtKind::Clear: return std::make_unique<Clear>();
+    case front::StmtKind::Stop:
+    case front::StmtKind::System: return std::make_unique<End>();
+    case front::StmtKind::Sleep: return std::make_unique<Sleep>(c.optional(s.args, 0, Kind::Double));
+    case front::StmtKind::Randomize: return std::make_unique<Randomize>(c.optional(s.args, 0, Kind::Double));
+    case front::StmtKind::Clear: return std::make_unique<Clear>();
     default: return nullptr;
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

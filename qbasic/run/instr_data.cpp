@@ -10,7 +10,7 @@
 #include "qbasic/run/input_fields.h"
 #include "qbasic/run/string_functions.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
@@ -21,7 +21,7 @@ namespace {
 template <class At, Kind K>
 class LetNumber : public Instr {
  public:
-  LetNumber(At at, ExprPtr v) : at_(at), v_(std::move(v)) {}
+  LetNumber(At at, ExprNodePtr v) : at_(at), v_(std::move(v)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     if constexpr (K == Kind::Integer) {
       int32_t x = v_->ival(rt);
@@ -41,12 +41,12 @@ class LetNumber : public Instr {
 
  private:
   At at_;
-  ExprPtr v_;
+  ExprNodePtr v_;
 };
 
 class LetString : public Instr {
  public:
-  LetString(PlacePtr p, ExprPtr v) : p_(std::move(p)), v_(std::move(v)) {}
+  LetString(PlacePtr p, ExprNodePtr v) : p_(std::move(p)), v_(std::move(v)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     std::string buf;
     std::string_view v = v_->sval(rt, buf);
@@ -64,7 +64,7 @@ class LetString : public Instr {
 
  private:
   PlacePtr p_;
-  ExprPtr v_;
+  ExprNodePtr v_;
 };
 
 // s$ = s$ + tail for a plain string variable: the tail appended in place. The tail is
@@ -72,7 +72,7 @@ class LetString : public Instr {
 template <class At>
 class AppendString : public Instr {
  public:
-  AppendString(At at, ExprPtr tail) : at_(at), tail_(std::move(tail)) {}
+  AppendString(At at, ExprNodePtr tail) : at_(at), tail_(std::move(tail)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     std::string buf;
     std::string_view v = tail_->sval(rt, buf);
@@ -89,7 +89,7 @@ class AppendString : public Instr {
 
  private:
   At at_;
-  ExprPtr tail_;
+  ExprNodePtr tail_;
 };
 
 // s$ = s$ + CHR$(code), the way strings are built a character at a time: the character
@@ -97,7 +97,7 @@ class AppendString : public Instr {
 template <class At>
 class AppendChar : public Instr {
  public:
-  AppendChar(At at, ExprPtr code) : at_(at), code_(std::move(code)) {}
+  AppendChar(At at, ExprNodePtr code) : at_(at), code_(std::move(code)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     char ch = Chr(WholeOf(rt, *code_));
     std::string* dst = at_.at(rt);
@@ -108,7 +108,7 @@ class AppendChar : public Instr {
 
  private:
   At at_;
-  ExprPtr code_;
+  ExprNodePtr code_;
 };
 
 class LetRecord : public Instr {
@@ -127,10 +127,10 @@ class LetRecord : public Instr {
 
 // A numeric LET: a fast form for plain variables, a general one for elements and members.
 template <Kind K>
-InstrPtr NumericLet(Compiler& c, const qb::Expr& target, ExprPtr v) {
-  const qb::Variable& var = c.variable(target.scope, target.slot);
+InstrPtr NumericLet(Compiler& c, const front::Expr& target, ExprNodePtr v) {
+  const front::Variable& var = c.variable(target.scope, target.slot);
   if (!var.is_array) {
-    if (target.scope == qb::Scope::Global)
+    if (target.scope == front::Scope::Global)
       return std::make_unique<LetNumber<GlobalAt, K>>(
           GlobalAt{static_cast<uint8_t*>(c.rt.globals->ptr[target.slot]) + target.offset}, std::move(v));
     return std::make_unique<LetNumber<LocalAt, K>>(LocalAt{target.slot, target.offset}, std::move(v));
@@ -138,7 +138,7 @@ InstrPtr NumericLet(Compiler& c, const qb::Expr& target, ExprPtr v) {
   // The place must live as long as the instruction: keep it in a holder.
   class Held : public LetNumber<PlaceAt, K> {
    public:
-    Held(PlacePtr p, ExprPtr v) : LetNumber<PlaceAt, K>(PlaceAt{p.get()}, std::move(v)), p_(std::move(p)) {}
+    Held(PlacePtr p, ExprNodePtr v) : LetNumber<PlaceAt, K>(PlaceAt{p.get()}, std::move(v)), p_(std::move(p)) {}
 
    private:
     PlacePtr p_;
@@ -147,10 +147,10 @@ InstrPtr NumericLet(Compiler& c, const qb::Expr& target, ExprPtr v) {
 }
 
 // The tail of `s$ = s$ + tail` when s$ is a plain variable-length string; else null.
-const qb::Expr* AppendedTail(Compiler& c, const qb::Expr& target, const qb::Expr& v) {
-  if (v.kind != qb::ExprKind::Binary || v.op != qb::Op::Add || v.args.size() != 2) return nullptr;
-  const qb::Expr& head = v.args[0];
-  bool same = head.kind == qb::ExprKind::Var && head.scope == target.scope && head.slot == target.slot &&
+const front::Expr* AppendedTail(Compiler& c, const front::Expr& target, const front::Expr& v) {
+  if (v.kind != front::ExprKind::Binary || v.op != front::Op::Add || v.args.size() != 2) return nullptr;
+  const front::Expr& head = v.args[0];
+  bool same = head.kind == front::ExprKind::Var && head.scope == target.scope && head.slot == target.slot &&
               head.offset == target.offset && head.args.empty();
   if (!same || c.variable(target.scope, target.slot).is_array) return nullptr;
   return &v.args[1];
@@ -158,16 +158,16 @@ const qb::Expr* AppendedTail(Compiler& c, const qb::Expr& target, const qb::Expr
 
 // An append to the plain string variable `target`, its storage reached directly.
 template <template <class> class Append>
-InstrPtr AppendTo(Compiler& c, const qb::Expr& target, ExprPtr v) {
-  if (target.scope == qb::Scope::Global)
+InstrPtr AppendTo(Compiler& c, const front::Expr& target, ExprNodePtr v) {
+  if (target.scope == front::Scope::Global)
     return std::make_unique<Append<GlobalStrAt>>(GlobalStrAt{static_cast<std::string*>(c.rt.globals->ptr[target.slot])},
                                                  std::move(v));
   return std::make_unique<Append<LocalStrAt>>(LocalStrAt{target.slot}, std::move(v));
 }
 
-InstrPtr CompileLet(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileLet(Compiler& c, const front::Stmt& s) {
   if (s.vars.empty() || s.args.empty()) throw ModelError("LET without target or value");
-  const qb::Expr& target = s.vars[0];
+  const front::Expr& target = s.vars[0];
   Kind k = KindOf(target.type);
   switch (k) {
     case Kind::Integer: return NumericLet<Kind::Integer>(c, target, c.expr_as(s.args[0], k));
@@ -175,13 +175,13 @@ InstrPtr CompileLet(Compiler& c, const qb::Stmt& s) {
     case Kind::Single: return NumericLet<Kind::Single>(c, target, c.expr_as(s.args[0], k));
     case Kind::Double: return NumericLet<Kind::Double>(c, target, c.expr_as(s.args[0], k));
     case Kind::String:
-      if (const qb::Expr* tail = AppendedTail(c, target, s.args[0])) {
+      if (const front::Expr* tail = AppendedTail(c, target, s.args[0])) {
         // A tail that may run user code could change s$ first: that one takes the general way.
-        if (tail->kind == qb::ExprKind::Builtin && tail->fn == qb::Builtin::Chr && tail->args.size() == 1) {
-          ExprPtr code = c.expr(tail->args[0]);
+        if (tail->kind == front::ExprKind::Builtin && tail->fn == front::Builtin::Chr && tail->args.size() == 1) {
+          ExprNodePtr code = c.expr(tail->args[0]);
           if (!code->calls) return AppendTo<AppendChar>(c, target, std::move(code));
         }
-        ExprPtr t = c.expr_as(*tail, Kind::String);
+        ExprNodePtr t = c.expr_as(*tail, Kind::String);
         if (!t->calls) return AppendTo<AppendString>(c, target, std::move(t));
       }
       return std::make_unique<LetString>(c.place(target), c.expr_as(s.args[0], Kind::String));
@@ -195,7 +195,7 @@ InstrPtr CompileLet(Compiler& c, const qb::Stmt& s) {
 
 class MidSet : public Instr {
  public:
-  MidSet(PlacePtr p, ExprPtr start, ExprPtr len, ExprPtr v)
+  MidSet(PlacePtr p, ExprNodePtr start, ExprNodePtr len, ExprNodePtr v)
       : p_(std::move(p)), start_(std::move(start)), len_(std::move(len)), v_(std::move(v)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     double start = start_->number(rt);
@@ -217,12 +217,12 @@ class MidSet : public Instr {
 
  private:
   PlacePtr p_;
-  ExprPtr start_, len_, v_;
+  ExprNodePtr start_, len_, v_;
 };
 
 class SetJustified : public Instr {
  public:
-  SetJustified(bool right, PlacePtr p, ExprPtr v, PlacePtr src)
+  SetJustified(bool right, PlacePtr p, ExprNodePtr v, PlacePtr src)
       : right_(right), p_(std::move(p)), v_(std::move(v)), src_(std::move(src)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     if (p_->kind == Kind::Record) {
@@ -249,7 +249,7 @@ class SetJustified : public Instr {
  private:
   bool right_;
   PlacePtr p_;
-  ExprPtr v_;
+  ExprNodePtr v_;
   PlacePtr src_;
 };
 
@@ -308,7 +308,7 @@ class Swap : public Instr {
 
 struct DimTarget {
   ArrayRef array;
-  std::vector<ExprPtr> bounds;  // lower, upper per dimension; null lower = OPTION BASE
+  std::vector<ExprNodePtr> bounds;  // lower, upper per dimension; null lower = OPTION BASE
   bool constant = true;
 };
 
@@ -342,11 +342,11 @@ class Dim : public Instr {
   int32_t base_;
 };
 
-InstrPtr CompileDim(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileDim(Compiler& c, const front::Stmt& s) {
   std::vector<DimTarget> targets;
   size_t next = 0;
-  for (const qb::Expr& v : s.vars) {
-    const qb::Variable& var = c.variable(v.scope, v.slot);
+  for (const front::Expr& v : s.vars) {
+    const front::Variable& var = c.variable(v.scope, v.slot);
     if (!var.is_array) continue;
     DimTarget t;
     t.array = c.array(v);
@@ -355,18 +355,18 @@ InstrPtr CompileDim(Compiler& c, const qb::Stmt& s) {
     const bool own = !v.args.empty();
     size_t n = own ? v.args.size() : static_cast<size_t>(var.dims ? var.dims : 1) * 2;
     for (size_t i = 0; i < n; ++i) {
-      const qb::Expr* b;
+      const front::Expr* b;
       if (own) {
         b = &v.args[i];
       } else {
         if (next >= s.args.size()) throw ModelError("DIM bounds missing");
         b = &s.args[next++];
       }
-      if (b->kind == qb::ExprKind::Omitted) {
+      if (b->kind == front::ExprKind::Omitted) {
         t.bounds.push_back(nullptr);
         continue;
       }
-      if (b->kind != qb::ExprKind::Literal) t.constant = false;
+      if (b->kind != front::ExprKind::Literal) t.constant = false;
       t.bounds.push_back(c.expr_as(*b, Kind::Long));
     }
     targets.push_back(std::move(t));
@@ -397,7 +397,7 @@ class Read : public Instr {
   int32_t exec(Runtime& rt, int32_t pc) const override {
     for (const PlacePtr& p : p_) {
       if (rt.data_next >= rt.prog.data.size()) throw dos::Error(dos::kOutOfData);
-      const qb::DataItem& d = rt.prog.data[rt.data_next++];
+      const front::DataItem& d = rt.prog.data[rt.data_next++];
       if (IsNumeric(p->kind)) {
         if (d.quoted) throw dos::Error(dos::kSyntaxError);
         std::optional<double> v = ParseInputNumber(d.text);
@@ -430,7 +430,7 @@ class Restore : public Instr {
 
 class DefSeg : public Instr {
  public:
-  explicit DefSeg(ExprPtr seg) : seg_(std::move(seg)) {}
+  explicit DefSeg(ExprNodePtr seg) : seg_(std::move(seg)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     if (!seg_) {
       rt.def_seg = -1;
@@ -443,12 +443,12 @@ class DefSeg : public Instr {
   }
 
  private:
-  ExprPtr seg_;
+  ExprNodePtr seg_;
 };
 
 class Poke : public Instr {
  public:
-  Poke(ExprPtr addr, ExprPtr value) : addr_(std::move(addr)), value_(std::move(value)) {}
+  Poke(ExprNodePtr addr, ExprNodePtr value) : addr_(std::move(addr)), value_(std::move(value)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int32_t a = WholeOf(rt, *addr_);
     int32_t v = WholeOf(rt, *value_);
@@ -461,30 +461,31 @@ class Poke : public Instr {
   }
 
  private:
-  ExprPtr addr_, value_;
+  ExprNodePtr addr_, value_;
 };
 
 
 }  // namespace
 
-InstrPtr CompileDataStatement(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileDataStatement(Compiler& c, const front::Stmt& s) {
   switch (s.kind) {
-    case qb::StmtKind::Let: return CompileLet(c, s);
-    case qb::StmtKind::MidSet: {
+    case front::StmtKind::Let: return CompileLet(c, s);
+    case front::StmtKind::MidSet: {
       if (s.vars.empty() || s.args.size() < 3) throw ModelError("bad MID$ statement");
       return std::make_unique<MidSet>(c.place(s.vars[0]), c.expr_as(s.args[0], Kind::Long),
                                       c.optional(s.args, 1, Kind::Long), c.expr_as(s.args[2], Kind::String));
     }
-    case qb::StmtKind::Lset:
-    case qb::StmtKind::Rset: {
+    case front::StmtKind::Lset:
+    case front::StmtKind::Rset: {
       if (s.vars.empty() || s.args.empty()) throw ModelError("bad LSET");
       PlacePtr p = c.place(s.vars[0]);
       bool record = p->kind == Kind::Record;
-      ExprPtr v = record ? nullptr : c.expr_as(s.args[0], Kind::String);
+      ExprNodePtr v = record ? nullptr : c.expr_as(s.args[0], Kind::String);
       PlacePtr src = record ? c.place(s.args[0]) : nullptr;
-      return std::make_unique<SetJustified>(s.kind == qb::StmtKind::Rset, std::move(p), std::move(v), std::move(src));
+      return std::make_unique<SetJustified>(s.kind == front::StmtKind::Rset, std::move(p), std::move(v),
+                                            std::move(src));
     }
-    case qb::StmtKind::Swap: {
+    case front::StmtKind::Swap: {
       if (s.vars.size() < 2) throw ModelError("SWAP needs two variables");
       PlacePtr a = c.place(s.vars[0]);
       PlacePtr b = c.place(s.vars[1]);
@@ -492,20 +493,20 @@ InstrPtr CompileDataStatement(Compiler& c, const qb::Stmt& s) {
       if ((a->kind == Kind::String) != (b->kind == Kind::String)) throw dos::Error(dos::kTypeMismatch);
       return std::make_unique<Swap>(std::move(a), std::move(b));
     }
-    case qb::StmtKind::Dim: return CompileDim(c, s);
-    case qb::StmtKind::Erase: {
+    case front::StmtKind::Dim: return CompileDim(c, s);
+    case front::StmtKind::Erase: {
       std::vector<ArrayRef> a;
-      for (const qb::Expr& v : s.vars) a.push_back(c.array(v));
+      for (const front::Expr& v : s.vars) a.push_back(c.array(v));
       return std::make_unique<Erase>(std::move(a));
     }
-    case qb::StmtKind::Read: {
+    case front::StmtKind::Read: {
       std::vector<PlacePtr> p;
-      for (const qb::Expr& v : s.vars) p.push_back(c.place(v));
+      for (const front::Expr& v : s.vars) p.push_back(c.place(v));
       return std::make_unique<Read>(std::move(p));
     }
-    case qb::StmtKind::Restore: return std::make_unique<Restore>(s.index);
-    case qb::StmtKind::DefSeg: return std::make_unique<DefSeg>(c.optional(s.args, 0, Kind::Long));
-    case qb::StmtKind::Poke: {
+    case front::StmtKind::Restore: return std::make_unique<Restore>(s.index);
+    case front::StmtKind::DefSeg: return std::make_unique<DefSeg>(c.optional(s.args, 0, Kind::Long));
+    case front::StmtKind::Poke: {
       if (s.args.size() < 2) throw ModelError("POKE needs two arguments");
       return std::make_unique<Poke>(c.expr_as(s.args[0], Kind::Long), c.expr_as(s.args[1], Kind::Long));
     }
@@ -513,4 +514,4 @@ InstrPtr CompileDataStatement(Compiler& c, const qb::Stmt& s) {
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -5,7 +5,7 @@
 #include "dos/machine.h"
 #include "qbasic/run/compile.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
@@ -38,7 +38,7 @@ class Resume : public Instr {
 
 class RaiseError : public Instr {
  public:
-  explicit RaiseError(ExprPtr n) : n_(std::move(n)) {}
+  explicit RaiseError(ExprNodePtr n) : n_(std::move(n)) {}
   int32_t exec(Runtime& rt, int32_t) const override {
     int32_t n = WholeOf(rt, *n_);
     if (n < 1 || n > 255) throw dos::Error(dos::kIllegalFunctionCall);
@@ -46,12 +46,12 @@ class RaiseError : public Instr {
   }
 
  private:
-  ExprPtr n_;
+  ExprNodePtr n_;
 };
 
 class OnTimer : public Instr {
  public:
-  OnTimer(ExprPtr secs, int32_t t) : secs_(std::move(secs)), t_(t) {}
+  OnTimer(ExprNodePtr secs, int32_t t) : secs_(std::move(secs)), t_(t) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     double secs = secs_->number(rt);
     if (secs < 1 || secs > 86400) throw dos::Error(dos::kIllegalFunctionCall);
@@ -63,11 +63,11 @@ class OnTimer : public Instr {
   }
 
  private:
-  ExprPtr secs_;
+  ExprNodePtr secs_;
   int32_t t_;
 };
 
-int KeyTrapNumber(Runtime& rt, const Expr& e, bool allow_all) {
+int KeyTrapNumber(Runtime& rt, const ExprNode& e, bool allow_all) {
   int32_t n = WholeOf(rt, e);
   if ((n == 0 && allow_all) || (n >= 1 && n <= 25) || n == 30 || n == 31) return n;
   throw dos::Error(dos::kIllegalFunctionCall);
@@ -75,7 +75,7 @@ int KeyTrapNumber(Runtime& rt, const Expr& e, bool allow_all) {
 
 class OnKey : public Instr {
  public:
-  OnKey(ExprPtr n, int32_t t) : n_(std::move(n)), t_(t) {}
+  OnKey(ExprNodePtr n, int32_t t) : n_(std::move(n)), t_(t) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     rt.events.trap(KeyTrapNumber(rt, *n_, false)).target = t_;
     rt.traps_changed();
@@ -83,7 +83,7 @@ class OnKey : public Instr {
   }
 
  private:
-  ExprPtr n_;
+  ExprNodePtr n_;
   int32_t t_;
 };
 
@@ -98,7 +98,7 @@ void SetTrap(Runtime& rt, int i, int how) {
 
 class TrapControl : public Instr {
  public:
-  TrapControl(ExprPtr key, int how) : key_(std::move(key)), how_(how) {}
+  TrapControl(ExprNodePtr key, int how) : key_(std::move(key)), how_(how) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     if (!key_) {
       SetTrap(rt, Events::kTimer, how_);
@@ -115,13 +115,13 @@ class TrapControl : public Instr {
   }
 
  private:
-  ExprPtr key_;
+  ExprNodePtr key_;
   int how_;
 };
 
 class KeySet : public Instr {
  public:
-  KeySet(ExprPtr n, ExprPtr text) : n_(std::move(n)), text_(std::move(text)) {}
+  KeySet(ExprNodePtr n, ExprNodePtr text) : n_(std::move(n)), text_(std::move(text)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int32_t n = WholeOf(rt, *n_);
     std::string buf;
@@ -136,7 +136,7 @@ class KeySet : public Instr {
   }
 
  private:
-  ExprPtr n_, text_;
+  ExprNodePtr n_, text_;
 };
 
 class Nothing : public Instr {
@@ -160,30 +160,30 @@ class Unavailable : public Instr {
 
 }  // namespace
 
-InstrPtr CompileErrorStatement(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileErrorStatement(Compiler& c, const front::Stmt& s) {
   switch (s.kind) {
-    case qb::StmtKind::OnErrorGoto: return std::make_unique<OnErrorGoto>(s.target);
-    case qb::StmtKind::Resume: return std::make_unique<Resume>(s.aux, s.target);
-    case qb::StmtKind::Error:
+    case front::StmtKind::OnErrorGoto: return std::make_unique<OnErrorGoto>(s.target);
+    case front::StmtKind::Resume: return std::make_unique<Resume>(s.aux, s.target);
+    case front::StmtKind::Error:
       if (s.args.empty()) throw ModelError("ERROR without a number");
       return std::make_unique<RaiseError>(c.expr(s.args[0]));
-    case qb::StmtKind::OnTimer:
+    case front::StmtKind::OnTimer:
       if (s.args.empty()) throw ModelError("ON TIMER without interval");
       return std::make_unique<OnTimer>(c.expr(s.args[0]), s.target);
-    case qb::StmtKind::OnKey:
+    case front::StmtKind::OnKey:
       if (s.args.empty()) throw ModelError("ON KEY without key");
       return std::make_unique<OnKey>(c.expr(s.args[0]), s.target);
-    case qb::StmtKind::TimerCtl: return std::make_unique<TrapControl>(nullptr, s.aux);
-    case qb::StmtKind::KeyCtl:
+    case front::StmtKind::TimerCtl: return std::make_unique<TrapControl>(nullptr, s.aux);
+    case front::StmtKind::KeyCtl:
       if (s.args.empty()) throw ModelError("KEY() without key");
       return std::make_unique<TrapControl>(c.expr(s.args[0]), s.aux);
-    case qb::StmtKind::KeyLine: return std::make_unique<Nothing>();
-    case qb::StmtKind::KeySet:
+    case front::StmtKind::KeyLine: return std::make_unique<Nothing>();
+    case front::StmtKind::KeySet:
       if (s.args.size() < 2) throw ModelError("KEY n without text");
       return std::make_unique<KeySet>(c.expr(s.args[0]), c.expr_as(s.args[1], Kind::String));
-    case qb::StmtKind::Unavailable: return std::make_unique<Unavailable>(s.aux == 1 ? s.text : std::string());
+    case front::StmtKind::Unavailable: return std::make_unique<Unavailable>(s.aux == 1 ? s.text : std::string());
     default: return nullptr;
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -9,21 +9,21 @@
 #include "dos/machine.h"
 #include "qbasic/run/compile.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
-std::string Text(Runtime& rt, const Expr& e) {
+std::string Text(Runtime& rt, const ExprNode& e) {
   std::string buf;
   return std::string(e.sval(rt, buf));
 }
 
-dos::FileMode ModeOf(qb::OpenMode m) {
+dos::FileMode ModeOf(front::OpenMode m) {
   switch (m) {
-    case qb::OpenMode::Input: return dos::FileMode::Input;
-    case qb::OpenMode::Output: return dos::FileMode::Output;
-    case qb::OpenMode::Append: return dos::FileMode::Append;
-    case qb::OpenMode::Binary: return dos::FileMode::Binary;
+    case front::OpenMode::Input: return dos::FileMode::Input;
+    case front::OpenMode::Output: return dos::FileMode::Output;
+    case front::OpenMode::Append: return dos::FileMode::Append;
+    case front::OpenMode::Binary: return dos::FileMode::Binary;
     default: return dos::FileMode::Random;
   }
 }
@@ -44,11 +44,11 @@ void OpenDevice(Runtime& rt, dos::DeviceKind device, dos::FileMode mode, int n) 
 
 class Open : public Instr {
  public:
-  Open(qb::OpenMode mode, ExprPtr name, ExprPtr number, ExprPtr len, ExprPtr mode_text)
+  Open(front::OpenMode mode, ExprNodePtr name, ExprNodePtr number, ExprNodePtr len, ExprNodePtr mode_text)
       : mode_(mode), name_(std::move(name)), number_(std::move(number)), len_(std::move(len)), mode_text_(std::move(mode_text)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     dos::FileMode mode = ModeOf(mode_);
-    if (mode_ == qb::OpenMode::FromString) {
+    if (mode_ == front::OpenMode::FromString) {
       std::string m = basic::UCase(Text(rt, *mode_text_));
       switch (m.empty() ? ' ' : m[0]) {
         case 'I': mode = dos::FileMode::Input; break;
@@ -74,13 +74,13 @@ class Open : public Instr {
   }
 
  private:
-  qb::OpenMode mode_;
-  ExprPtr name_, number_, len_, mode_text_;
+  front::OpenMode mode_;
+  ExprNodePtr name_, number_, len_, mode_text_;
 };
 
 class Close : public Instr {
  public:
-  explicit Close(std::vector<ExprPtr> numbers) : numbers_(std::move(numbers)) {}
+  explicit Close(std::vector<ExprNodePtr> numbers) : numbers_(std::move(numbers)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     if (numbers_.empty()) {
       rt.m.files.close_all();
@@ -88,7 +88,7 @@ class Close : public Instr {
       rt.file_width.clear();
       return pc + 1;
     }
-    for (const ExprPtr& e : numbers_) {
+    for (const ExprNodePtr& e : numbers_) {
       int n = WholeOf(rt, *e);
       if (n < 0 || n > 255) throw dos::Error(dos::kBadFileNameOrNumber);
       rt.m.files.close(n);
@@ -99,13 +99,13 @@ class Close : public Instr {
   }
 
  private:
-  std::vector<ExprPtr> numbers_;
+  std::vector<ExprNodePtr> numbers_;
 };
 
 // GET and PUT. A record number below 1 is error 63; without one the next record is used.
 class GetPut : public Instr {
  public:
-  GetPut(bool put, ExprPtr number, ExprPtr record, PlacePtr var)
+  GetPut(bool put, ExprNodePtr number, ExprNodePtr record, PlacePtr var)
       : put_(put), number_(std::move(number)), record_(std::move(record)), var_(std::move(var)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int n = WholeOf(rt, *number_);
@@ -182,13 +182,13 @@ class GetPut : public Instr {
   }
 
   bool put_;
-  ExprPtr number_, record_;
+  ExprNodePtr number_, record_;
   PlacePtr var_;
 };
 
 class Field : public Instr {
  public:
-  Field(ExprPtr number, std::vector<ExprPtr> widths, std::vector<PlacePtr> vars, std::vector<bool> global)
+  Field(ExprNodePtr number, std::vector<ExprNodePtr> widths, std::vector<PlacePtr> vars, std::vector<bool> global)
       : number_(std::move(number)), widths_(std::move(widths)), vars_(std::move(vars)), global_(std::move(global)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int n = WholeOf(rt, *number_);
@@ -212,15 +212,15 @@ class Field : public Instr {
   }
 
  private:
-  ExprPtr number_;
-  std::vector<ExprPtr> widths_;
+  ExprNodePtr number_;
+  std::vector<ExprNodePtr> widths_;
   std::vector<PlacePtr> vars_;
   std::vector<bool> global_;
 };
 
 class Seek : public Instr {
  public:
-  Seek(ExprPtr number, ExprPtr pos) : number_(std::move(number)), pos_(std::move(pos)) {}
+  Seek(ExprNodePtr number, ExprNodePtr pos) : number_(std::move(number)), pos_(std::move(pos)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     double p = pos_->number(rt);
     if (p < 1 || p > 2147483647.0) throw dos::Error(dos::kBadRecordNumber);
@@ -229,7 +229,7 @@ class Seek : public Instr {
   }
 
  private:
-  ExprPtr number_, pos_;
+  ExprNodePtr number_, pos_;
 };
 
 bool HasWildcard(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
@@ -243,23 +243,23 @@ std::string DirectoryPart(const std::string& s) {
 // File operations: KILL, NAME, FILES, MKDIR, RMDIR, CHDIR.
 class FileOp : public Instr {
  public:
-  FileOp(qb::StmtKind k, ExprPtr a, ExprPtr b) : k_(k), a_(std::move(a)), b_(std::move(b)) {}
+  FileOp(front::StmtKind k, ExprNodePtr a, ExprNodePtr b) : k_(k), a_(std::move(a)), b_(std::move(b)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     dos::FileSystem& fs = rt.m.fs;
     std::string a = a_ ? Text(rt, *a_) : std::string();
     switch (k_) {
-      case qb::StmtKind::Kill: kill(fs, a); break;
-      case qb::StmtKind::Name: fs.rename(a, Text(rt, *b_)); break;
-      case qb::StmtKind::Files: files(rt, a.empty() ? "*.*" : a); break;
-      case qb::StmtKind::ChDir: fs.chdir(a); break;
-      case qb::StmtKind::MkDir: {
+      case front::StmtKind::Kill: kill(fs, a); break;
+      case front::StmtKind::Name: fs.rename(a, Text(rt, *b_)); break;
+      case front::StmtKind::Files: files(rt, a.empty() ? "*.*" : a); break;
+      case front::StmtKind::ChDir: fs.chdir(a); break;
+      case front::StmtKind::MkDir: {
         std::filesystem::path p = fs.resolve(a);
         std::error_code ec;
         if (std::filesystem::exists(p, ec) || !std::filesystem::create_directory(p, ec))
           throw dos::Error(dos::kPathFileAccessError);
         break;
       }
-      case qb::StmtKind::RmDir: {
+      case front::StmtKind::RmDir: {
         std::filesystem::path p = fs.resolve(a);
         std::error_code ec;
         if (!std::filesystem::is_directory(p, ec)) throw dos::Error(dos::kPathNotFound);
@@ -311,66 +311,67 @@ class FileOp : public Instr {
     s.newline();
   }
 
-  qb::StmtKind k_;
-  ExprPtr a_, b_;
+  front::StmtKind k_;
+  ExprNodePtr a_, b_;
 };
 
 
 }  // namespace
 
-InstrPtr CompileFileStatement(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileFileStatement(Compiler& c, const front::Stmt& s) {
   auto str = [&](size_t i) { return Compiler::given(s.args, i) ? c.expr_as(s.args[i], Kind::String) : nullptr; };
   auto num = [&](size_t i) { return Compiler::given(s.args, i) ? c.expr_as(s.args[i], Kind::Double) : nullptr; };
   switch (s.kind) {
-    case qb::StmtKind::Open: {
-      auto mode = static_cast<qb::OpenMode>(s.aux);
+    case front::StmtKind::Open: {
+      auto mode = static_cast<front::OpenMode>(s.aux);
       if (!Compiler::given(s.args, 0) || !Compiler::given(s.args, 1)) throw ModelError("OPEN without file or number");
-      return std::make_unique<Open>(mode, str(0), num(1), num(2), mode == qb::OpenMode::FromString ? str(3) : nullptr);
+      return std::make_unique<Open>(mode, str(0), num(1), num(2),
+                                    mode == front::OpenMode::FromString ? str(3) : nullptr);
     }
-    case qb::StmtKind::Close: {
-      std::vector<ExprPtr> numbers;
+    case front::StmtKind::Close: {
+      std::vector<ExprNodePtr> numbers;
       for (size_t i = 0; i < s.args.size(); ++i)
         if (Compiler::given(s.args, i)) numbers.push_back(num(i));
       return std::make_unique<Close>(std::move(numbers));
     }
-    case qb::StmtKind::Get:
-    case qb::StmtKind::Put: {
+    case front::StmtKind::Get:
+    case front::StmtKind::Put: {
       if (!Compiler::given(s.args, 0)) throw ModelError("GET / PUT without a file number");
       PlacePtr var = s.vars.empty() ? nullptr : c.place(s.vars[0]);
-      return std::make_unique<GetPut>(s.kind == qb::StmtKind::Put, num(0), num(1), std::move(var));
+      return std::make_unique<GetPut>(s.kind == front::StmtKind::Put, num(0), num(1), std::move(var));
     }
-    case qb::StmtKind::Field: {
-      std::vector<ExprPtr> widths;
+    case front::StmtKind::Field: {
+      std::vector<ExprNodePtr> widths;
       std::vector<PlacePtr> vars;
       std::vector<bool> global;
       for (size_t i = 0; i < s.vars.size(); ++i) {
         if (!Compiler::given(s.args, i + 1)) throw ModelError("FIELD without a width");
         widths.push_back(num(i + 1));
         // FIELD takes plain string variables (an array element could move).
-        const qb::Expr& v = s.vars[i];
+        const front::Expr& v = s.vars[i];
         if (c.variable(v.scope, v.slot).is_array) throw dos::Error(dos::kTypeMismatch);
         PlacePtr p = c.place(v);
         if (p->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
         vars.push_back(std::move(p));
-        global.push_back(v.scope == qb::Scope::Global);
+        global.push_back(v.scope == front::Scope::Global);
       }
       return std::make_unique<Field>(num(0), std::move(widths), std::move(vars), std::move(global));
     }
-    case qb::StmtKind::Seek:
+    case front::StmtKind::Seek:
       if (!Compiler::given(s.args, 0) || !Compiler::given(s.args, 1)) throw ModelError("SEEK without file or position");
       return std::make_unique<Seek>(num(0), num(1));
-    case qb::StmtKind::Kill:
-    case qb::StmtKind::MkDir:
-    case qb::StmtKind::RmDir:
-    case qb::StmtKind::ChDir:
+    case front::StmtKind::Kill:
+    case front::StmtKind::MkDir:
+    case front::StmtKind::RmDir:
+    case front::StmtKind::ChDir:
       if (!Compiler::given(s.args, 0)) throw ModelError("file statement without a name");
       return std::make_unique<FileOp>(s.kind, str(0), nullptr);
-    case qb::StmtKind::Name:
+    case front::StmtKind::Name:
       if (!Compiler::given(s.args, 0) || !Compiler::given(s.args, 1)) throw ModelError("NAME without both names");
       return std::make_unique<FileOp>(s.kind, str(0), str(1));
-    case qb::StmtKind::Files: return std::make_unique<FileOp>(s.kind, str(0), nullptr);
+    case front::StmtKind::Files: return std::make_unique<FileOp>(s.kind, str(0), nullptr);
     default: return nullptr;
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -8,7 +8,7 @@
 #include "qbasic/run/compile.h"
 #include "qbasic/run/input_fields.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
@@ -101,7 +101,7 @@ void InputFromKeyboard(Runtime& rt, std::string line, int n, const std::vector<P
 
 class InputFile : public Instr {
  public:
-  InputFile(ExprPtr file, std::vector<PlacePtr> vars) : file_(std::move(file)), vars_(std::move(vars)) {}
+  InputFile(ExprNodePtr file, std::vector<PlacePtr> vars) : file_(std::move(file)), vars_(std::move(vars)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     int n = WholeOf(rt, *file_);
     if (std::optional<std::string> line = DeviceLine(rt, n)) {
@@ -113,7 +113,7 @@ class InputFile : public Instr {
   }
 
  private:
-  ExprPtr file_;
+  ExprNodePtr file_;
   std::vector<PlacePtr> vars_;
 };
 
@@ -135,7 +135,7 @@ class LineInputKeyboard : public Instr {
 
 class LineInputFile : public Instr {
  public:
-  LineInputFile(ExprPtr file, PlacePtr var) : file_(std::move(file)), var_(std::move(var)) {}
+  LineInputFile(ExprNodePtr file, PlacePtr var) : file_(std::move(file)), var_(std::move(var)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     const int n = WholeOf(rt, *file_);
     std::optional<std::string> line = DeviceLine(rt, n);
@@ -144,30 +144,30 @@ class LineInputFile : public Instr {
   }
 
  private:
-  ExprPtr file_;
+  ExprNodePtr file_;
   PlacePtr var_;
 };
 
-bool FromFile(const qb::Stmt& s) {
-  return s.aux == 2 && !s.args.empty() && s.args[0].kind != qb::ExprKind::Omitted;
+bool FromFile(const front::Stmt& s) {
+  return s.aux == 2 && !s.args.empty() && s.args[0].kind != front::ExprKind::Omitted;
 }
 
 }  // namespace
 
-InstrPtr CompileInputStatement(Compiler& c, const qb::Stmt& s) {
-  if (s.kind != qb::StmtKind::Input && s.kind != qb::StmtKind::LineInput) return nullptr;
+InstrPtr CompileInputStatement(Compiler& c, const front::Stmt& s) {
+  if (s.kind != front::StmtKind::Input && s.kind != front::StmtKind::LineInput) return nullptr;
   std::vector<PlacePtr> vars;
-  for (const qb::Expr& v : s.vars) {
+  for (const front::Expr& v : s.vars) {
     PlacePtr p = c.place(v);
     if (p->kind == Kind::Record) throw dos::Error(dos::kTypeMismatch);
     vars.push_back(std::move(p));
   }
-  bool stay = (s.flags & qb::kNoNewline) != 0;
+  bool stay = (s.flags & front::kNoNewline) != 0;
   switch (s.kind) {
-    case qb::StmtKind::Input:
+    case front::StmtKind::Input:
       if (FromFile(s)) return std::make_unique<InputFile>(c.expr_as(s.args[0], Kind::Long), std::move(vars));
-      return std::make_unique<InputKeyboard>(s.text, (s.flags & qb::kPromptQuestion) != 0, stay, std::move(vars));
-    case qb::StmtKind::LineInput:
+      return std::make_unique<InputKeyboard>(s.text, (s.flags & front::kPromptQuestion) != 0, stay, std::move(vars));
+    case front::StmtKind::LineInput:
       if (vars.empty()) throw ModelError("LINE INPUT without a variable");
       if (!IsStringy(vars[0]->kind)) throw dos::Error(dos::kTypeMismatch);
       if (FromFile(s)) return std::make_unique<LineInputFile>(c.expr_as(s.args[0], Kind::Long), std::move(vars[0]));
@@ -176,4 +176,4 @@ InstrPtr CompileInputStatement(Compiler& c, const qb::Stmt& s) {
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -10,7 +10,7 @@
 #include "qbasic/run/compile.h"
 #include "qbasic/run/linked_program.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
@@ -37,7 +37,8 @@ bool Exists(dos::Machine& m, const std::string& name) {
 
 class RunProgram : public Instr {
  public:
-  RunProgram(ExprPtr name, int32_t line_pc, bool chain) : name_(std::move(name)), line_pc_(line_pc), chain_(chain) {}
+  RunProgram(ExprNodePtr name, int32_t line_pc, bool chain)
+      : name_(std::move(name)), line_pc_(line_pc), chain_(chain) {}
   int32_t exec(Runtime& rt, int32_t) const override {
     if (!name_) {
       rt.m.files.close_all();
@@ -83,14 +84,14 @@ class RunProgram : public Instr {
     }
   }
 
-  ExprPtr name_;
+  ExprNodePtr name_;
   int32_t line_pc_;
   bool chain_;
 };
 
 class Shell : public Instr {
  public:
-  explicit Shell(ExprPtr cmd) : cmd_(std::move(cmd)) {}
+  explicit Shell(ExprNodePtr cmd) : cmd_(std::move(cmd)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     std::string buf;
     std::string cmd = cmd_ ? std::string(cmd_->sval(rt, buf)) : std::string();
@@ -101,24 +102,24 @@ class Shell : public Instr {
   }
 
  private:
-  ExprPtr cmd_;
+  ExprNodePtr cmd_;
 };
 
 
 }  // namespace
 
-InstrPtr CompileProgramStatement(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileProgramStatement(Compiler& c, const front::Stmt& s) {
   switch (s.kind) {
-    case qb::StmtKind::Run:
+    case front::StmtKind::Run:
       if (Compiler::given(s.args, 0)) return std::make_unique<RunProgram>(c.expr_as(s.args[0], Kind::String), -1, false);
       return std::make_unique<RunProgram>(nullptr, s.aux == 1 ? s.target : -1, false);
-    case qb::StmtKind::Chain:
+    case front::StmtKind::Chain:
       if (!Compiler::given(s.args, 0)) throw ModelError("CHAIN without a file");
       return std::make_unique<RunProgram>(c.expr_as(s.args[0], Kind::String), -1, true);
-    case qb::StmtKind::Shell:
+    case front::StmtKind::Shell:
       return std::make_unique<Shell>(Compiler::given(s.args, 0) ? c.expr_as(s.args[0], Kind::String) : nullptr);
     default: return nullptr;
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -7,20 +7,20 @@
 #include "qbasic/run/compile.h"
 #include "qbasic/run/print_writer.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
 struct Item {
-  qb::PrintItemKind kind;
-  ExprPtr expr;
+  front::PrintItemKind kind;
+  ExprNodePtr expr;
 };
 
 void Emit(Runtime& rt, const std::vector<Item>& items, PrintWriter& w) {
   std::string buf;
   for (const Item& it : items) {
     switch (it.kind) {
-      case qb::PrintItemKind::Value:
+      case front::PrintItemKind::Value:
         if (it.expr->kind == Kind::String) {
           buf.clear();
           w.string(it.expr->sval(rt, buf));
@@ -28,10 +28,10 @@ void Emit(Runtime& rt, const std::vector<Item>& items, PrintWriter& w) {
           w.number(it.expr->number(rt), NumKindOf(it.expr->kind));
         }
         break;
-      case qb::PrintItemKind::Comma: w.comma(); break;
-      case qb::PrintItemKind::Tab: w.tab(it.expr->number(rt)); break;
-      case qb::PrintItemKind::Spc: w.spc(it.expr->number(rt)); break;
-      case qb::PrintItemKind::Using: {
+      case front::PrintItemKind::Comma: w.comma(); break;
+      case front::PrintItemKind::Tab: w.tab(it.expr->number(rt)); break;
+      case front::PrintItemKind::Spc: w.spc(it.expr->number(rt)); break;
+      case front::PrintItemKind::Using: {
         buf.clear();
         w.using_format(std::string(it.expr->sval(rt, buf)));
         break;
@@ -69,7 +69,7 @@ void ToFileOrDevice(Runtime& rt, int n, Fn&& fn) {
 
 class Print : public Instr {
  public:
-  Print(int device, ExprPtr file, std::vector<Item> items, bool newline)
+  Print(int device, ExprNodePtr file, std::vector<Item> items, bool newline)
       : device_(device), file_(std::move(file)), items_(std::move(items)), newline_(newline) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     switch (device_) {
@@ -103,7 +103,7 @@ class Print : public Instr {
 
  private:
   int device_;
-  ExprPtr file_;
+  ExprNodePtr file_;
   std::vector<Item> items_;
   bool newline_;
 };
@@ -111,12 +111,12 @@ class Print : public Instr {
 // WRITE: values separated by commas, strings in quotes, numbers without the sign blank.
 class Write : public Instr {
  public:
-  Write(ExprPtr file, std::vector<ExprPtr> values) : file_(std::move(file)), values_(std::move(values)) {}
+  Write(ExprNodePtr file, std::vector<ExprNodePtr> values) : file_(std::move(file)), values_(std::move(values)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     std::string line, buf;
     for (size_t i = 0; i < values_.size(); ++i) {
       if (i) line += ',';
-      const Expr& v = *values_[i];
+      const ExprNode& v = *values_[i];
       if (v.kind == Kind::String) {
         buf.clear();
         line += '"';
@@ -140,18 +140,18 @@ class Write : public Instr {
   }
 
  private:
-  ExprPtr file_;
-  std::vector<ExprPtr> values_;
+  ExprNodePtr file_;
+  std::vector<ExprNodePtr> values_;
 };
 
-std::optional<int32_t> Arg(Runtime& rt, const ExprPtr& e) {
+std::optional<int32_t> Arg(Runtime& rt, const ExprNodePtr& e) {
   if (!e) return std::nullopt;
   return WholeOf(rt, *e);
 }
 
 class Locate : public Instr {
  public:
-  explicit Locate(std::vector<ExprPtr> a) : a_(std::move(a)) {}
+  explicit Locate(std::vector<ExprNodePtr> a) : a_(std::move(a)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     dos::Screen& s = rt.m.screen;
     auto row = Arg(rt, a_[0]), col = Arg(rt, a_[1]), cursor = Arg(rt, a_[2]);
@@ -177,12 +177,12 @@ class Locate : public Instr {
   }
 
  private:
-  std::vector<ExprPtr> a_;
+  std::vector<ExprNodePtr> a_;
 };
 
 class Color : public Instr {
  public:
-  explicit Color(std::vector<ExprPtr> a) : a_(std::move(a)) {}
+  explicit Color(std::vector<ExprNodePtr> a) : a_(std::move(a)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     auto fg = Arg(rt, a_[0]), bg = Arg(rt, a_[1]), border = Arg(rt, a_[2]);
     if ((fg && (*fg < 0 || *fg > 31)) || (bg && (*bg < 0 || *bg > 15)) || (border && (*border < 0 || *border > 15)))
@@ -193,12 +193,12 @@ class Color : public Instr {
   }
 
  private:
-  std::vector<ExprPtr> a_;
+  std::vector<ExprNodePtr> a_;
 };
 
 class Cls : public Instr {
  public:
-  explicit Cls(ExprPtr how) : how_(std::move(how)) {}
+  explicit Cls(ExprNodePtr how) : how_(std::move(how)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     dos::Screen& s = rt.m.screen;
     auto how = Arg(rt, how_);
@@ -217,12 +217,12 @@ class Cls : public Instr {
   }
 
  private:
-  ExprPtr how_;
+  ExprNodePtr how_;
 };
 
 class ViewPrint : public Instr {
  public:
-  ViewPrint(ExprPtr top, ExprPtr bottom) : top_(std::move(top)), bottom_(std::move(bottom)) {}
+  ViewPrint(ExprNodePtr top, ExprNodePtr bottom) : top_(std::move(top)), bottom_(std::move(bottom)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     if (!top_) {
       rt.m.screen.view_print_reset();
@@ -233,12 +233,12 @@ class ViewPrint : public Instr {
   }
 
  private:
-  ExprPtr top_, bottom_;
+  ExprNodePtr top_, bottom_;
 };
 
 class Width : public Instr {
  public:
-  Width(int what, ExprPtr a, ExprPtr b) : what_(what), a_(std::move(a)), b_(std::move(b)) {}
+  Width(int what, ExprNodePtr a, ExprNodePtr b) : what_(what), a_(std::move(a)), b_(std::move(b)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     if (what_ == 0) {
       screen(rt, Arg(rt, a_), Arg(rt, b_));
@@ -273,14 +273,14 @@ class Width : public Instr {
     rt.printer.width = w;
   }
   int what_;
-  ExprPtr a_, b_;
+  ExprNodePtr a_, b_;
 };
 
 // SCREEN mode, colour, apage, vpage: only text mode 0, with its video pages. A visual
 // page left out is the active one.
 class ScreenMode : public Instr {
  public:
-  explicit ScreenMode(std::vector<ExprPtr> a) : a_(std::move(a)) {}
+  explicit ScreenMode(std::vector<ExprNodePtr> a) : a_(std::move(a)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     auto mode = Arg(rt, a_[0]), colour = Arg(rt, a_[1]), active = Arg(rt, a_[2]), visual = Arg(rt, a_[3]);
     if (mode && *mode != 0) throw dos::Error(dos::kIllegalFunctionCall);
@@ -294,19 +294,19 @@ class ScreenMode : public Instr {
   }
 
  private:
-  std::vector<ExprPtr> a_;
+  std::vector<ExprNodePtr> a_;
 };
 
 class Pcopy : public Instr {
  public:
-  Pcopy(ExprPtr from, ExprPtr to) : from_(std::move(from)), to_(std::move(to)) {}
+  Pcopy(ExprNodePtr from, ExprNodePtr to) : from_(std::move(from)), to_(std::move(to)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     rt.m.screen.copy_page(WholeOf(rt, *from_), WholeOf(rt, *to_));
     return pc + 1;
   }
 
  private:
-  ExprPtr from_, to_;
+  ExprNodePtr from_, to_;
 };
 
 class Beep : public Instr {
@@ -319,7 +319,7 @@ class Beep : public Instr {
 
 class Sound : public Instr {
  public:
-  Sound(ExprPtr f, ExprPtr d) : f_(std::move(f)), d_(std::move(d)) {}
+  Sound(ExprNodePtr f, ExprNodePtr d) : f_(std::move(f)), d_(std::move(d)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     double f = f_->number(rt);
     double d = d_->number(rt);
@@ -330,14 +330,14 @@ class Sound : public Instr {
   }
 
  private:
-  ExprPtr f_, d_;
+  ExprNodePtr f_, d_;
 };
 
 // PLAY has no music on this machine: the string is evaluated (so its errors still show)
 // and nothing sounds.
 class Play : public Instr {
  public:
-  explicit Play(ExprPtr tune) : tune_(std::move(tune)) {}
+  explicit Play(ExprNodePtr tune) : tune_(std::move(tune)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     std::string buf;
     tune_->sval(rt, buf);
@@ -345,76 +345,77 @@ class Play : public Instr {
   }
 
  private:
-  ExprPtr tune_;
+  ExprNodePtr tune_;
 };
 
 
-std::vector<ExprPtr> Optionals(Compiler& c, const std::vector<qb::Expr>& args, size_t n) {
-  std::vector<ExprPtr> out;
+std::vector<ExprNodePtr> Optionals(Compiler& c, const std::vector<front::Expr>& args, size_t n) {
+  std::vector<ExprNodePtr> out;
   for (size_t i = 0; i < n; ++i) out.push_back(c.optional(args, i, Kind::Long));
   return out;
 }
 
 }  // namespace
 
-InstrPtr CompileScreenStatement(Compiler& c, const qb::Stmt& s) {
+InstrPtr CompileScreenStatement(Compiler& c, const front::Stmt& s) {
   switch (s.kind) {
-    case qb::StmtKind::Print: {
+    case front::StmtKind::Print: {
       std::vector<Item> items;
-      for (const qb::PrintItem& it : s.items) {
+      for (const front::PrintItem& it : s.items) {
         Item i{it.kind, nullptr};
-        if (it.kind != qb::PrintItemKind::Comma) {
+        if (it.kind != front::PrintItemKind::Comma) {
           i.expr = c.expr(it.expr);
-          if (it.kind == qb::PrintItemKind::Using && i.expr->kind != Kind::String) throw dos::Error(dos::kTypeMismatch);
-          if ((it.kind == qb::PrintItemKind::Tab || it.kind == qb::PrintItemKind::Spc) && i.expr->kind == Kind::String)
-          throw dos::Error(dos::kTypeMismatch);
+          const bool is_string = i.expr->kind == Kind::String;
+          if (it.kind == front::PrintItemKind::Using && !is_string) throw dos::Error(dos::kTypeMismatch);
+          if ((it.kind == front::PrintItemKind::Tab || it.kind == front::PrintItemKind::Spc) && is_string)
+            throw dos::Error(dos::kTypeMismatch);
         }
         items.push_back(std::move(i));
       }
       int device = s.aux;
-      ExprPtr file = device == 2 ? c.expr_as(s.args.at(0), Kind::Long) : nullptr;
-      return std::make_unique<Print>(device, std::move(file), std::move(items), (s.flags & qb::kNewline) != 0);
+      ExprNodePtr file = device == 2 ? c.expr_as(s.args.at(0), Kind::Long) : nullptr;
+      return std::make_unique<Print>(device, std::move(file), std::move(items), (s.flags & front::kNewline) != 0);
     }
-    case qb::StmtKind::Write: {
-      ExprPtr file = c.optional(s.args, 0, Kind::Long);
-      std::vector<ExprPtr> values;
+    case front::StmtKind::Write: {
+      ExprNodePtr file = c.optional(s.args, 0, Kind::Long);
+      std::vector<ExprNodePtr> values;
       for (size_t i = 1; i < s.args.size(); ++i) values.push_back(c.expr(s.args[i]));
       return std::make_unique<Write>(std::move(file), std::move(values));
     }
-    case qb::StmtKind::Locate: return std::make_unique<Locate>(Optionals(c, s.args, 5));
-    case qb::StmtKind::Color: return std::make_unique<Color>(Optionals(c, s.args, 3));
-    case qb::StmtKind::Cls: return std::make_unique<Cls>(c.optional(s.args, 0, Kind::Long));
-    case qb::StmtKind::ViewPrint:
-      if (s.args.size() >= 2 && s.args[0].kind != qb::ExprKind::Omitted)
+    case front::StmtKind::Locate: return std::make_unique<Locate>(Optionals(c, s.args, 5));
+    case front::StmtKind::Color: return std::make_unique<Color>(Optionals(c, s.args, 3));
+    case front::StmtKind::Cls: return std::make_unique<Cls>(c.optional(s.args, 0, Kind::Long));
+    case front::StmtKind::ViewPrint:
+      if (s.args.size() >= 2 && s.args[0].kind != front::ExprKind::Omitted)
         return std::make_unique<ViewPrint>(c.expr_as(s.args[0], Kind::Long), c.expr_as(s.args[1], Kind::Long));
       return std::make_unique<ViewPrint>(nullptr, nullptr);
-    case qb::StmtKind::Width: {
+    case front::StmtKind::Width: {
       if (s.aux == 2) {
         if (s.args.size() < 2) throw ModelError("WIDTH # without width");
-        ExprPtr a = c.expr(s.args[0]);
-        if (a->kind != Kind::String) a = c.convert(std::move(a), qb::TypeRef::Long());
+        ExprNodePtr a = c.expr(s.args[0]);
+        if (a->kind != Kind::String) a = c.convert(std::move(a), front::TypeRef::Long());
         return std::make_unique<Width>(2, std::move(a), c.expr_as(s.args[1], Kind::Long));
       }
-      if (s.aux == 1 && (s.args.empty() || s.args[0].kind == qb::ExprKind::Omitted))
+      if (s.aux == 1 && (s.args.empty() || s.args[0].kind == front::ExprKind::Omitted))
         throw ModelError("WIDTH LPRINT without width");
       return std::make_unique<Width>(s.aux, c.optional(s.args, 0, Kind::Long), c.optional(s.args, 1, Kind::Long));
     }
-    case qb::StmtKind::Screen: {
-      std::vector<ExprPtr> a;
+    case front::StmtKind::Screen: {
+      std::vector<ExprNodePtr> a;
       for (size_t i = 0; i < 4; ++i) a.push_back(c.optional(s.args, i, Kind::Long));
       return std::make_unique<ScreenMode>(std::move(a));
     }
-    case qb::StmtKind::Pcopy:
+    case front::StmtKind::Pcopy:
       return std::make_unique<Pcopy>(c.expr_as(s.args[0], Kind::Long), c.expr_as(s.args[1], Kind::Long));
-    case qb::StmtKind::Beep: return std::make_unique<Beep>();
-    case qb::StmtKind::Sound:
+    case front::StmtKind::Beep: return std::make_unique<Beep>();
+    case front::StmtKind::Sound:
       if (s.args.size() < 2) throw ModelError("SOUND needs two arguments");
       return std::make_unique<Sound>(c.expr_as(s.args[0], Kind::Double), c.expr_as(s.args[1], Kind::Double));
-    case qb::StmtKind::Play:
+    case front::StmtKind::Play:
       if (s.args.empty()) throw ModelError("PLAY without a tune");
       return std::make_unique<Play>(c.expr_as(s.args[0], Kind::String));
     default: return nullptr;
   }
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -13,7 +13,7 @@
 #include "qbasic/run/program_loader.h"
 #include "qbasic/run/runtime.h"
 
-namespace qbasic {
+namespace qbasic::run {
 
 namespace {
 
@@ -38,7 +38,7 @@ void StartMessage(dos::Machine& m) {
 void ReportDiagnostics(dos::Machine& m, const LoadedProgram& p) {
   StartMessage(m);
   size_t shown = 0;
-  for (const qb::Diagnostic& d : p.diagnostics) {
+  for (const front::Diagnostic& d : p.diagnostics) {
     if (shown++ == kMaxShown) break;
     Line(m, d.message + " in module " + p.module_name + " at line " + std::to_string(d.line) + ", column " +
                 std::to_string(d.col));
@@ -51,7 +51,7 @@ void ReportFatal(dos::Machine& m, const std::string& module, int code, uint32_t 
                  const std::string& routine = "") {
   StartMessage(m);
   std::string text = dos::ErrorMessage(code);
-  if (code == rt::kFeatureUnavailable && !routine.empty()) text += ": routine " + routine;
+  if (code == run::kFeatureUnavailable && !routine.empty()) text += ": routine " + routine;
   if (!module.empty()) text += " in module " + module;
   if (line > 0) text += " at line " + std::to_string(line);
   Line(m, text);
@@ -73,9 +73,9 @@ std::optional<std::filesystem::path> Find(dos::Machine& m, const std::string& do
 
 int RunProgramHost(dos::Machine& m, const std::filesystem::path& host_path, const std::string& command_line) {
   std::filesystem::path host = host_path;
-  std::string command = rt::CommandText(command_line);
+  std::string command = run::CommandText(command_line);
   int32_t pc = 0;
-  std::shared_ptr<rt::CommonBlock> common;  // what a CHAIN hands to the next program
+  std::shared_ptr<run::CommonBlock> common;  // what a CHAIN hands to the next program
   for (int runs = 0;; ++runs) {
     std::optional<LoadedProgram> p = LoadProgram(host);
     if (!p) {
@@ -91,23 +91,23 @@ int RunProgramHost(dos::Machine& m, const std::filesystem::path& host_path, cons
         ReportFatal(m, p->module_name, kOutOfMemory, 0);
         return 1;
       }
-      std::unique_ptr<rt::Runtime> run;
+      std::unique_ptr<run::Runtime> run;
       try {
-        run = std::make_unique<rt::Runtime>(m, *p->program, p->module_name, command);
-      } catch (const rt::ModelError& e) {
+        run = std::make_unique<run::Runtime>(m, *p->program, p->module_name, command);
+      } catch (const run::ModelError& e) {
         StartMessage(m);
         Line(m, "Internal error: " + e.what + " in module " + p->module_name + " at line " + std::to_string(e.line));
         m.record("error 51 Internal error");
         return 1;
       }
-      if (common) rt::GiveCommon(*run, *common);
+      if (common) run::GiveCommon(*run, *common);
       common.reset();
       try {
         run->start(pc);
         return 0;
       } catch (const dos::ProgramEnd& e) {
         return e.status;
-      } catch (const rt::FatalError& e) {
+      } catch (const run::FatalError& e) {
         ReportFatal(m, p->module_name, e.code, e.line, run->missing_routine);
         return 1;
       } catch (const dos::Error& e) {
@@ -116,7 +116,7 @@ int RunProgramHost(dos::Machine& m, const std::filesystem::path& host_path, cons
       } catch (const std::bad_alloc&) {
         ReportFatal(m, p->module_name, 7, run->site_line);
         return 1;
-      } catch (const rt::RunRequest& r) {
+      } catch (const run::RunRequest& r) {
         command.clear();
         if (r.path.empty()) {
           pc = r.pc;
@@ -140,4 +140,4 @@ int RunProgramFile(dos::Machine& m, const std::string& dos_path, const std::stri
   return RunProgramHost(m, *host, command_line);
 }
 
-}  // namespace qbasic
+}  // namespace qbasic::run

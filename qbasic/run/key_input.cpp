@@ -7,7 +7,7 @@
 #include "dos/machine.h"
 #include "qbasic/run/events.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 std::string KeyInput::take_held() {
   size_t n = held_[0] == '\0' && held_.size() >= 2 ? 2 : 1;
@@ -81,4 +81,4 @@ std::string KeyInput::read_line(bool stay) {
   return line;
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

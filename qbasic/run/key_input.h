@@ -9,7 +9,7 @@ namespace dos {
 class Machine;
 }
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 class Events;
 
@@ -44,4 +44,4 @@ class KeyInput {
   int empty_polls_ = 0;
 };
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-namespace qbasic {
+namespace qbasic::run {
 
 std::string LinkedProgramText(const std::filesystem::path& interpreter, const std::filesystem::path& source) {
   return "#!" + interpreter.string() + " --linked\n" + kLinkedMarker + source.string() + "\n";
@@ -21,4 +21,4 @@ std::optional<std::filesystem::path> LinkedProgramSource(const std::filesystem::
   return std::filesystem::path(path);
 }
 
-}  // namespace qbasic
+}  // namespace qbasic::run

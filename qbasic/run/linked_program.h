@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace qbasic {
+namespace qbasic::run {
 
 // The marker that starts the second line of a linked program.
 inline constexpr const char* kLinkedMarker = "JEXQB-LINKED ";
@@ -16,4 +16,4 @@ std::string LinkedProgramText(const std::filesystem::path& interpreter, const st
 // The source a linked program file names, or nullopt when the file is not one.
 std::optional<std::filesystem::path> LinkedProgramSource(const std::filesystem::path& host_path);
 
-}  // namespace qbasic
+}  // namespace qbasic::run

@@ -6,7 +6,7 @@
 #include "dos/error.h"
 #include "qbasic/run/value.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 double Sqr(double v) {
   if (v < 0) throw dos::Error(dos::kIllegalFunctionCall);
@@ -33,4 +33,4 @@ double Power(double x, double y) {
   return CheckDouble(std::pow(x, y));
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

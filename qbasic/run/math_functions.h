@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 double Sqr(double v);
 double Log(double v);
@@ -19,4 +19,4 @@ int32_t Sgn(double v);
 // x ^ y (error 5 for a negative base with a fractional exponent, 11 for 0 ^ negative).
 double Power(double x, double y);
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -6,7 +6,7 @@
 
 #include "qbasic/run/runtime.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 int32_t FreeMemory(Runtime& rt, FreeMemoryKind kind) {
   if (kind == FreeMemoryKind::Stack)
@@ -20,4 +20,4 @@ int32_t FreeMemory(Runtime& rt, FreeMemoryKind kind) {
   return static_cast<int32_t>(std::max<int64_t>(0, left));
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

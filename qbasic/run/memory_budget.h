@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 class Runtime;
 
@@ -21,4 +21,4 @@ inline constexpr int64_t kStackPerCall = 32;
 
 int32_t FreeMemory(Runtime& rt, FreeMemoryKind kind);
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -4,15 +4,15 @@
 
 #include "dos/error.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
-int32_t Expr::ival(Runtime& rt) const {
+int32_t ExprNode::ival(Runtime& rt) const {
   if (!IsNumeric(kind)) throw dos::Error(dos::kTypeMismatch);
   return RoundToLong(dval(rt));
 }
 
-double Expr::dval(Runtime&) const { throw dos::Error(dos::kTypeMismatch); }
+double ExprNode::dval(Runtime&) const { throw dos::Error(dos::kTypeMismatch); }
 
-std::string_view Expr::sval(Runtime&, std::string&) const { throw dos::Error(dos::kTypeMismatch); }
+std::string_view ExprNode::sval(Runtime&, std::string&) const { throw dos::Error(dos::kTypeMismatch); }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

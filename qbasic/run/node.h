@@ -12,20 +12,21 @@
 
 #include "qbasic/run/value.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 class Runtime;
 class Array;
 
-// An expression. kind is Integer, Long, Single, Double or String (STRING * n values are
-// String). Integer and Long nodes implement ival, Single and Double nodes dval, String
-// nodes sval; dval of an integral node is its ival.
-class Expr {
+// A compiled expression (built from the front end's front::Expr). kind is Integer, Long,
+// Single, Double or String (STRING * n values are String). Integer and Long nodes
+// implement ival, Single and Double nodes dval, String nodes sval; dval of an integral
+// node is its ival.
+class ExprNode {
  public:
-  explicit Expr(Kind k) : kind(k) {}
-  virtual ~Expr() = default;
-  Expr(const Expr&) = delete;
-  Expr& operator=(const Expr&) = delete;
+  explicit ExprNode(Kind k) : kind(k) {}
+  virtual ~ExprNode() = default;
+  ExprNode(const ExprNode&) = delete;
+  ExprNode& operator=(const ExprNode&) = delete;
 
   virtual int32_t ival(Runtime& rt) const;
   virtual double dval(Runtime& rt) const;
@@ -39,11 +40,11 @@ class Expr {
   bool calls = false;  // evaluating it may run user code (which may change variables)
 };
 
-using ExprPtr = std::unique_ptr<Expr>;
+using ExprNodePtr = std::unique_ptr<ExprNode>;
 
-class IntExpr : public Expr {
+class IntExpr : public ExprNode {
  public:
-  using Expr::Expr;
+  using ExprNode::ExprNode;
   double dval(Runtime& rt) const override { return ival(rt); }
 };
 
@@ -87,4 +88,4 @@ class Instr {
 
 using InstrPtr = std::unique_ptr<Instr>;
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

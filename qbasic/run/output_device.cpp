@@ -5,7 +5,7 @@
 #include "dos/screen.h"
 #include "dos/services.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 int ScreenDevice::column() const { return screen_.wrap_pending() ? screen_.cols() + 1 : screen_.col(); }
 
@@ -97,4 +97,4 @@ void FileDevice::flush() {
   out_.clear();
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

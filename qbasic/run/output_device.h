@@ -13,7 +13,7 @@ class Printer;
 class FileTable;
 }  // namespace dos
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 class OutputDevice {
  public:
@@ -94,4 +94,4 @@ class FileDevice : public OutputDevice {
   std::string out_;
 };
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

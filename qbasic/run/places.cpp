@@ -3,11 +3,11 @@
 
 #include "qbasic/run/expr_nodes.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
-ElementPlace::ElementPlace(Kind k, uint32_t sz, ArrayRef arr, std::vector<ExprPtr> subs, uint32_t offset)
+ElementPlace::ElementPlace(Kind k, uint32_t sz, ArrayRef arr, std::vector<ExprNodePtr> subs, uint32_t offset)
     : Place(k, sz), arr_(arr), offset_(offset) {
-  for (const ExprPtr& s : subs)
+  for (const ExprNodePtr& s : subs)
     if (s->calls) calls = true;
   if (subs.size() == 1 && IsIntegral(subs[0]->kind))
     sub_ = std::make_unique<IntOperand>(std::move(subs[0]));
@@ -40,4 +40,4 @@ int64_t ElementPlace::element_n(Runtime& rt, Array* a) const {
   return a->index(subs, n);
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -11,11 +11,11 @@
 #include "qbasic/run/node.h"
 #include "qbasic/run/runtime.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 // A subscript or other whole-number operand as an int32 (floats rounded, error 6 when
 // outside LONG).
-inline int32_t WholeOf(Runtime& rt, const Expr& e) {
+inline int32_t WholeOf(Runtime& rt, const ExprNode& e) {
   return IsIntegral(e.kind) ? e.ival(rt) : RoundToLong(e.dval(rt));
 }
 
@@ -76,7 +76,7 @@ class IntOperand;
 // An array element (+ member offset). kind / size are the accessed value's.
 class ElementPlace : public Place {
  public:
-  ElementPlace(Kind k, uint32_t sz, ArrayRef arr, std::vector<ExprPtr> subs, uint32_t offset);
+  ElementPlace(Kind k, uint32_t sz, ArrayRef arr, std::vector<ExprNodePtr> subs, uint32_t offset);
   ~ElementPlace() override;
   uint8_t* bytes(Runtime& rt) const override;
   std::string* str(Runtime& rt) const override;
@@ -87,7 +87,7 @@ class ElementPlace : public Place {
   int64_t element_n(Runtime& rt, Array* a) const;
   ArrayRef arr_;
   std::unique_ptr<IntOperand> sub_;  // a single INTEGER / LONG subscript
-  std::vector<ExprPtr> subs_;        // any others
+  std::vector<ExprNodePtr> subs_;        // any others
   uint32_t offset_;
 };
 
@@ -101,4 +101,4 @@ struct PlaceStrAt {
   std::string* at(Runtime& rt) const { return p->str(rt); }
 };
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -6,7 +6,7 @@
 #include "dos/error.h"
 #include "qbasic/run/value.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
@@ -102,4 +102,4 @@ std::string WriteNumber(double value, basic::NumKind kind) {
   return s;
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -12,7 +12,7 @@
 #include "basic/print_using.h"
 #include "qbasic/run/output_device.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 class PrintWriter {
  public:
@@ -39,4 +39,4 @@ class PrintWriter {
 // WRITE's form of a number: STR$ without the sign blank.
 std::string WriteNumber(double value, basic::NumKind kind);
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -7,7 +7,7 @@
 #include "basic/text.h"
 #include "qbasic/front/front.h"
 
-namespace qbasic {
+namespace qbasic::run {
 
 std::optional<LoadedProgram> LoadProgram(const std::filesystem::path& host_path) {
   std::ifstream in(host_path, std::ios::binary);
@@ -16,10 +16,10 @@ std::optional<LoadedProgram> LoadProgram(const std::filesystem::path& host_path)
   LoadedProgram p;
   p.source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   p.module_name = basic::UCase(host_path.filename().string());
-  qb::LoadResult r = qb::Load(p.source, p.module_name);
+  front::LoadResult r = front::Load(p.source, p.module_name);
   p.diagnostics = std::move(r.diagnostics);
   p.program = std::move(r.program);
-  if (!p.program && p.diagnostics.empty()) p.diagnostics.push_back(qb::Diagnostic{1, 1, "Syntax error"});
+  if (!p.program && p.diagnostics.empty()) p.diagnostics.push_back(front::Diagnostic{1, 1, "Syntax error"});
   return p;
 }
 
@@ -36,4 +36,4 @@ std::string SourceLine(const std::string& source, uint32_t line) {
   return text;
 }
 
-}  // namespace qbasic
+}  // namespace qbasic::run

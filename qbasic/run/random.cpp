@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 double Random::rnd(double x) {
   if (x < 0) {
@@ -24,4 +24,4 @@ void Random::randomize(double n) {
   seed_ = (seed_ & 0xFF) | (mixed << 8);
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 class Random {
  public:
@@ -19,4 +19,4 @@ class Random {
   uint32_t seed_ = 0x50000;
 };
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

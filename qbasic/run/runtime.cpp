@@ -7,14 +7,14 @@
 #include "dos/machine.h"
 #include "qbasic/run/compile.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 // Statements between looks at the screen and the event traps when no trap is armed.
 constexpr int kQuietBudget = 4096;
 }  // namespace
 
-Runtime::Runtime(dos::Machine& machine, const qb::Program& program, std::string module, std::string cmd)
+Runtime::Runtime(dos::Machine& machine, const front::Program& program, std::string module, std::string cmd)
     : m(machine), prog(program), module_name(std::move(module)), command(std::move(cmd)), keys(machine, &events) {
   for (size_t i = 0; i < prog.procs.size(); ++i) {
     auto p = std::make_unique<Proc>();
@@ -197,4 +197,4 @@ void Runtime::trap_returned(int event) {
   traps_changed();
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -21,11 +21,11 @@ namespace dos {
 class Machine;
 }
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 // A compiled procedure (procs[0] is the module-level code).
 struct Proc {
-  const qb::Procedure* src = nullptr;
+  const front::Procedure* src = nullptr;
   FrameLayout layout;
   std::vector<InstrPtr> code;
   std::unique_ptr<Frame> statics;  // storage of STATIC variables, made on the first call
@@ -63,7 +63,7 @@ class Runtime {
   // The deepest chain of procedure calls; deeper is "Out of stack space" (28).
   static constexpr int kMaxDepth = 1000;
 
-  Runtime(dos::Machine& machine, const qb::Program& program, std::string module_name,
+  Runtime(dos::Machine& machine, const front::Program& program, std::string module_name,
           std::string command);
   ~Runtime();
   Runtime(const Runtime&) = delete;
@@ -93,7 +93,7 @@ class Runtime {
   void traps_changed();
 
   dos::Machine& m;
-  const qb::Program& prog;
+  const front::Program& prog;
   std::string module_name;  // for messages ("PROG.BAS")
   std::string command;      // COMMAND$
 
@@ -156,4 +156,4 @@ class FrameSwitch {
   Frame* saved_;
 };
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -4,7 +4,7 @@
 #include "dos/error.h"
 #include "qbasic/run/value.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 namespace {
 
@@ -150,4 +150,4 @@ int32_t Cvl(std::string_view s) { return LoadI32(Bytes(s, 4)); }
 double Cvs(std::string_view s) { return LoadF32(Bytes(s, 4)); }
 double Cvd(std::string_view s) { return LoadF64(Bytes(s, 8)); }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 std::string_view Left(std::string_view s, double n);
 std::string_view Right(std::string_view s, double n);
@@ -41,4 +41,4 @@ double Cvd(std::string_view s);
 // A count argument of a string function: rounded, error 5 when negative or over 32767.
 int32_t StringCount(double n);
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

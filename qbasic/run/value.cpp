@@ -7,7 +7,7 @@
 #include "basic/numbers.h"
 #include "dos/error.h"
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 int NumberSize(Kind k) {
   switch (k) {
@@ -93,4 +93,4 @@ void AssignFixed(uint8_t* dst, size_t len, std::string_view src) {
 
 void ThrowStringTooLong() { throw dos::Error(dos::kOutOfStringSpace); }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace qbasic::rt {
+namespace qbasic::run {
 
 static_assert(std::endian::native == std::endian::little, "records are little-endian bytes");
 
@@ -91,4 +91,4 @@ inline int CompareText(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-}  // namespace qbasic::rt
+}  // namespace qbasic::run

@@ -3,7 +3,7 @@
 
 #include "qbasic/front/ast.h"
 
-namespace qb {
+namespace qbasic::front {
 namespace {
 
 TEST(ProgramModel, ByteSizesFollowFileLayout) {
@@ -26,4 +26,4 @@ TEST(ProgramModel, BuiltinNames) {
 }
 
 }  // namespace
-}  // namespace qb
+}  // namespace qbasic::front

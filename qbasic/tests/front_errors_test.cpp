@@ -6,7 +6,7 @@
 
 #include "qbasic/front/front.h"
 
-namespace qb {
+namespace qbasic::front {
 namespace {
 
 struct ErrorCase {
@@ -234,4 +234,4 @@ TEST(FrontErrors, CheckAndItsListing) {
 }
 
 }  // namespace
-}  // namespace qb
+}  // namespace qbasic::front

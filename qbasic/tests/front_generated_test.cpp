@@ -9,7 +9,7 @@
 #include "qbasic/front/front.h"
 #include "qbasic/front/validate.h"
 
-namespace qb {
+namespace qbasic::front {
 namespace {
 
 // What the skeletons supply before the generated lines.
@@ -709,4 +709,4 @@ TEST(GeneratedLines, ReportDeclarations) {
 }
 
 }  // namespace
-}  // namespace qb
+}  // namespace qbasic::front

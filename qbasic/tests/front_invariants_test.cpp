@@ -11,7 +11,7 @@
 #include "qbasic/front/validate.h"
 #include "testing/standard.h"
 
-namespace qb {
+namespace qbasic::front {
 namespace {
 
 namespace fs = std::filesystem;
@@ -58,4 +58,4 @@ TEST(ModelInvariants, BrokenProgramsAreReported) {
 }
 
 }  // namespace
-}  // namespace qb
+}  // namespace qbasic::front

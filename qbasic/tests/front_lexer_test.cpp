@@ -6,7 +6,7 @@
 
 #include "qbasic/front/lexer.h"
 
-namespace qb {
+namespace qbasic::front {
 namespace {
 
 std::string Render(const std::vector<Token>& toks) {
@@ -166,4 +166,4 @@ TEST(Lexer, KeywordLookupIgnoresCase) {
 }
 
 }  // namespace
-}  // namespace qb
+}  // namespace qbasic::front

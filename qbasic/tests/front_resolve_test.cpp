@@ -9,7 +9,7 @@
 #include "qbasic/front/front.h"
 #include "qbasic/front/validate.h"
 
-namespace qb {
+namespace qbasic::front {
 namespace {
 
 std::shared_ptr<const Program> MustLoad(const std::string& src) {
@@ -503,4 +503,4 @@ TEST(Resolve, GeneratedCodeKeyFindings) {
 }
 
 }  // namespace
-}  // namespace qb
+}  // namespace qbasic::front

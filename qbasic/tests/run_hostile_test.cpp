@@ -65,9 +65,9 @@ class Hostile : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Hostile, Ends) {
   const Case& c = GetParam();
-  qbtest::TempDir dir;
-  auto m = qbtest::MakeMachine(dir);
-  qbtest::RunOutcome r = qbtest::RunSource(*m, dir, c.source);
+  qbasic::test_support::TempDir dir;
+  auto m = qbasic::test_support::MakeMachine(dir);
+  qbasic::test_support::RunOutcome r = qbasic::test_support::RunSource(*m, dir, c.source);
   int error = 0;
   for (const std::string& e : m->events())
     if (e.rfind("error ", 0) == 0) error = std::stoi(e.substr(6));

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace qbasic::rt;
+using namespace qbasic::run;
 
 // A printer that keeps what it gets.
 class Paper : public dos::Printer {
@@ -115,7 +115,7 @@ TEST(InputAnswer, SplitsAndRefuses) {
 }
 
 TEST(FileFields, InputHashReadsFieldsAndStopsAtTheEnd) {
-  qbtest::TempDir dir;
+  qbasic::test_support::TempDir dir;
   dir.Write("IN.TXT", "\"x, y\",12, -3.5\r\nplain text  ,7\r\n42\x1A" "ignored");
   dos::FileSystem fs(dir.path());
   dos::FileTable files(fs);
@@ -135,8 +135,8 @@ TEST(FileFields, InputHashReadsFieldsAndStopsAtTheEnd) {
 }
 
 TEST(KeyInput, ExhaustedScriptAnswersEmptyThenStops) {
-  qbtest::TempDir dir;
-  auto m = qbtest::MakeMachine(dir, "a");
+  qbasic::test_support::TempDir dir;
+  auto m = qbasic::test_support::MakeMachine(dir, "a");
   KeyInput k(*m);
   EXPECT_EQ(k.inkey(), "a");
   int empty = 0;
@@ -152,8 +152,8 @@ TEST(KeyInput, ExhaustedScriptAnswersEmptyThenStops) {
 }
 
 TEST(KeyInput, HeldKeysComeBackInOrder) {
-  qbtest::TempDir dir;
-  auto m = qbtest::MakeMachine(dir, "z");
+  qbasic::test_support::TempDir dir;
+  auto m = qbasic::test_support::MakeMachine(dir, "z");
   KeyInput k(*m);
   k.unread(std::string("\0H", 2) + "q");
   EXPECT_EQ(k.inkey(), std::string("\0H", 2));
@@ -162,8 +162,8 @@ TEST(KeyInput, HeldKeysComeBackInOrder) {
 }
 
 TEST(KeyInput, LineEditorEchoesAndEdits) {
-  qbtest::TempDir dir;
-  auto m = qbtest::MakeMachine(dir, "ab{Bksp}c{Left}d{Enter}");
+  qbasic::test_support::TempDir dir;
+  auto m = qbasic::test_support::MakeMachine(dir, "ab{Bksp}c{Left}d{Enter}");
   KeyInput k(*m);
   m->screen.locate(3, 79);
   EXPECT_EQ(k.read_line(false), "acd");
@@ -177,11 +177,11 @@ TEST(KeyInput, LineEditorEchoesAndEdits) {
 // ENVIRON$ reads the machine's environment strings, by name without regard to case or by
 // position.
 TEST(Environment, ByNameAndByPosition) {
-  qbtest::TempDir dir;
-  auto m = qbtest::MakeMachine(dir);
+  qbasic::test_support::TempDir dir;
+  auto m = qbasic::test_support::MakeMachine(dir);
   m->environment = {"PATH=C:\\DOS", "Comspec=C:\\COMMAND.COM"};
-  qbtest::RunSource(*m, dir,
+  qbasic::test_support::RunSource(*m, dir,
                     "PRINT ENVIRON$(\"path\")\r\nPRINT ENVIRON$(\"COMSPEC\")\r\n"
                     "PRINT ENVIRON$(2)\r\nPRINT \"[\"; ENVIRON$(\"NONE\"); ENVIRON$(3); \"]\"\r\n");
-  EXPECT_EQ(qbtest::ScreenText(*m), "C:\\DOS\nC:\\COMMAND.COM\nComspec=C:\\COMMAND.COM\n[]");
+  EXPECT_EQ(qbasic::test_support::ScreenText(*m), "C:\\DOS\nC:\\COMMAND.COM\nComspec=C:\\COMMAND.COM\n[]");
 }

@@ -139,7 +139,7 @@ TEST_P(ProgramTable, RunsAsExpected) {
   ASSERT_TRUE(fs::exists(dir / (name + ".expect"))) << name << ".expect is missing";
   std::vector<Section> sections = ParseExpect(ReadAll(dir / (name + ".expect")));
 
-  qbtest::TempDir tmp;
+  qbasic::test_support::TempDir tmp;
   std::string keys, args;
   int failures = 0;
   for (const Section& s : sections) {
@@ -148,7 +148,7 @@ TEST_P(ProgramTable, RunsAsExpected) {
     if (s.name == "printer-failures") failures = std::stoi(First(s));
     if (s.name.rfind("setup ", 0) == 0) tmp.Write(s.name.substr(6), Unescape(s.lines));
   }
-  auto m = qbtest::MakeMachine(tmp, keys);
+  auto m = qbasic::test_support::MakeMachine(tmp, keys);
   m->set_printer_failures(failures);
   std::vector<std::string> shells;
   m->set_shell([&](dos::Machine& mm, const std::string& cmd) {
@@ -159,13 +159,13 @@ TEST_P(ProgramTable, RunsAsExpected) {
   });
   std::string file = name + ".BAS";
   for (char& ch : file) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  qbtest::RunOutcome r = qbtest::RunSource(*m, tmp, source, args, file);
+  qbasic::test_support::RunOutcome r = qbasic::test_support::RunSource(*m, tmp, source, args, file);
 
   bool status_checked = false;
   for (const Section& s : sections) {
     SCOPED_TRACE(name + " [" + s.name + "]");
     if (s.name == "screen") {
-      EXPECT_EQ(qbtest::ScreenText(*m), Joined(s.lines));
+      EXPECT_EQ(qbasic::test_support::ScreenText(*m), Joined(s.lines));
     } else if (s.name == "cells") {
       for (const std::string& l : s.lines) {
         std::istringstream in(l);
@@ -209,7 +209,7 @@ TEST_P(ProgramTable, RunsAsExpected) {
     }
   }
   if (!status_checked) {
-    EXPECT_EQ(r.status, 0) << qbtest::ScreenText(*m);
+    EXPECT_EQ(r.status, 0) << qbasic::test_support::ScreenText(*m);
   }
 }
 

@@ -10,7 +10,7 @@
 #include "dos/error.h"
 #include "qbasic/run/interpreter.h"
 
-namespace qbtest {
+namespace qbasic::test_support {
 
 std::unique_ptr<dos::HeadlessMachine> MakeMachine(const TempDir& dir, const std::string& keys) {
   dos::HeadlessConfig c;
@@ -26,7 +26,7 @@ RunOutcome RunSource(dos::HeadlessMachine& m, const TempDir& dir, const std::str
   dir.Write(name, source);
   RunOutcome r;
   try {
-    r.status = qbasic::RunProgramFile(m, name, command_line);
+    r.status = qbasic::run::RunProgramFile(m, name, command_line);
   } catch (const dos::KeysExhausted&) {
     r.keys_exhausted = true;
   } catch (const dos::HandOver& h) {
@@ -41,4 +41,4 @@ std::string ScreenText(const dos::HeadlessMachine& m) {
   return s;
 }
 
-}  // namespace qbtest
+}  // namespace qbasic::test_support

@@ -9,7 +9,7 @@
 #include "dos/headless.h"
 #include "testing/temp_dir.h"
 
-namespace qbtest {
+namespace qbasic::test_support {
 
 using jex_test::TempDir;
 
@@ -29,4 +29,4 @@ RunOutcome RunSource(dos::HeadlessMachine& m, const TempDir& dir, const std::str
 // The screen as text rows, trailing blank rows removed.
 std::string ScreenText(const dos::HeadlessMachine& m);
 
-}  // namespace qbtest
+}  // namespace qbasic::test_support

@@ -5,8 +5,9 @@
 #include <fstream>
 #include <optional>
 
-#include "qbasic/tools/editor_launch.h"
 #include "qbasic/run/interpreter.h"
+#include "qbasic/tools/editor_launch.h"
+#include "qbasic/tools/tools.h"
 #include "run_support.h"
 #include "testing/env_setting.h"
 
@@ -18,18 +19,18 @@ const char* kGood = "PRINT \"hello\"; COMMAND$\r\nEND\r\n";
 const char* kBad = "PRINT \"a\"\r\nFOR i = 1 TO\r\nPRINT \"b\"\r\n";
 
 TEST(BcTool, GoodSourceWritesObjectFile) {
-  qbtest::TempDir dir;
+  qbasic::test_support::TempDir dir;
   dir.Write("PHONE.Q&Z", kGood);
-  auto m = qbtest::MakeMachine(dir);
-  EXPECT_EQ(qbasic::RunBcTool(*m, "PHONE.Q&Z /E/X/O/T/C:512;"), 0) << m->screen_text();
+  auto m = qbasic::test_support::MakeMachine(dir);
+  EXPECT_EQ(qbasic::tools::RunBcTool(*m, "PHONE.Q&Z /E/X/O/T/C:512;"), 0) << m->screen_text();
   EXPECT_TRUE(dir.Exists("PHONE.OBJ"));
 }
 
 TEST(BcTool, ErrorsAreListedWithLineNumbersAndFail) {
-  qbtest::TempDir dir;
+  qbasic::test_support::TempDir dir;
   dir.Write("BAD.BAS", kBad);
-  auto m = qbtest::MakeMachine(dir);
-  EXPECT_NE(qbasic::RunBcTool(*m, "bad.bas;"), 0);
+  auto m = qbasic::test_support::MakeMachine(dir);
+  EXPECT_NE(qbasic::tools::RunBcTool(*m, "bad.bas;"), 0);
   EXPECT_FALSE(dir.Exists("BAD.OBJ"));
   std::string screen = m->screen_text();
   EXPECT_NE(screen.find("FOR i = 1 TO"), std::string::npos) << screen;
@@ -37,64 +38,64 @@ TEST(BcTool, ErrorsAreListedWithLineNumbersAndFail) {
 }
 
 TEST(BcTool, MissingSourceFails) {
-  qbtest::TempDir dir;
-  auto m = qbtest::MakeMachine(dir);
-  EXPECT_NE(qbasic::RunBcTool(*m, "NOTHERE /E;"), 0);
+  qbasic::test_support::TempDir dir;
+  auto m = qbasic::test_support::MakeMachine(dir);
+  EXPECT_NE(qbasic::tools::RunBcTool(*m, "NOTHERE /E;"), 0);
   EXPECT_NE(m->screen_text().find("NOTHERE.BAS"), std::string::npos);
 }
 
 TEST(LinkTool, MakesAnExecutableThatRunsTheSource) {
-  qbtest::TempDir dir;
+  qbasic::test_support::TempDir dir;
   dir.Write("PHONE.Q&Z", kGood);
-  auto m = qbtest::MakeMachine(dir);
-  ASSERT_EQ(qbasic::RunBcTool(*m, "PHONE.Q&Z /E/X/O/T/C:512;"), 0);
-  ASSERT_EQ(qbasic::RunLinkTool(*m, "/EX PHONE,PHONE,,C:\\QB45\\BCOM45"), 0) << m->screen_text();
+  auto m = qbasic::test_support::MakeMachine(dir);
+  ASSERT_EQ(qbasic::tools::RunBcTool(*m, "PHONE.Q&Z /E/X/O/T/C:512;"), 0);
+  ASSERT_EQ(qbasic::tools::RunLinkTool(*m, "/EX PHONE,PHONE,,C:\\QB45\\BCOM45"), 0) << m->screen_text();
   fs::path exe = dir.path() / "PHONE.EXE";
   ASSERT_TRUE(fs::exists(exe));
   EXPECT_NE(fs::status(exe).permissions() & fs::perms::owner_exec, fs::perms::none);
   std::string text = dir.Read("PHONE.EXE");
   EXPECT_EQ(text.rfind("#!" + (dir.path() / "jexqb").string() + " --linked\n", 0), 0u) << text;
-  EXPECT_TRUE(qbasic::IsLinkedProgram(exe));
-  EXPECT_FALSE(qbasic::IsLinkedProgram(dir.path() / "PHONE.Q&Z"));
+  EXPECT_TRUE(qbasic::tools::IsLinkedProgram(exe));
+  EXPECT_FALSE(qbasic::tools::IsLinkedProgram(dir.path() / "PHONE.Q&Z"));
 
-  auto run = qbtest::MakeMachine(dir);
-  EXPECT_EQ(qbasic::RunLinkedProgram(*run, exe, "  2 in 555"), 0);
+  auto run = qbasic::test_support::MakeMachine(dir);
+  EXPECT_EQ(qbasic::tools::RunLinkedProgram(*run, exe, "  2 in 555"), 0);
   EXPECT_EQ(run->row_text(1).substr(0, 14), "hello2 IN 555 ");
 }
 
 TEST(LinkTool, DefaultsAndFailures) {
-  qbtest::TempDir dir;
+  qbasic::test_support::TempDir dir;
   dir.Write("A.BAS", kGood);
-  auto m = qbtest::MakeMachine(dir);
-  ASSERT_EQ(qbasic::RunBcTool(*m, "A;"), 0);
-  EXPECT_EQ(qbasic::RunLinkTool(*m, "/EX A;"), 0);
+  auto m = qbasic::test_support::MakeMachine(dir);
+  ASSERT_EQ(qbasic::tools::RunBcTool(*m, "A;"), 0);
+  EXPECT_EQ(qbasic::tools::RunLinkTool(*m, "/EX A;"), 0);
   EXPECT_TRUE(dir.Exists("A.EXE"));
-  EXPECT_NE(qbasic::RunLinkTool(*m, "/EX MISSING,M,,LIB"), 0);
+  EXPECT_NE(qbasic::tools::RunLinkTool(*m, "/EX MISSING,M,,LIB"), 0);
   dir.Write("JUNK.OBJ", "not an object");
-  EXPECT_NE(qbasic::RunLinkTool(*m, "JUNK,J"), 0);
+  EXPECT_NE(qbasic::tools::RunLinkTool(*m, "JUNK,J"), 0);
   EXPECT_FALSE(dir.Exists("J.EXE"));
 }
 
 TEST(QBasicTool, RunRunsAndOtherwiseEdits) {
-  qbtest::TempDir dir;
+  qbasic::test_support::TempDir dir;
   dir.Write("PROG.BAS", kGood);
-  auto m = qbtest::MakeMachine(dir);
-  EXPECT_EQ(qbasic::RunQBasicTool(*m, "/RUN prog.bas"), 0);
+  auto m = qbasic::test_support::MakeMachine(dir);
+  EXPECT_EQ(qbasic::tools::RunQBasicTool(*m, "/RUN prog.bas"), 0);
   EXPECT_EQ(m->row_text(1).substr(0, 6), "hello ");
-  EXPECT_EQ(qbasic::RunQBasicTool(*m, "PROG.BAS"), 0);
-  EXPECT_EQ(qbasic::RunQBasicTool(*m, "/ED PROG.INC"), 0);
+  EXPECT_EQ(qbasic::tools::RunQBasicTool(*m, "PROG.BAS"), 0);
+  EXPECT_EQ(qbasic::tools::RunQBasicTool(*m, "/ED PROG.INC"), 0);
   int edits = 0;
   for (const std::string& e : m->events())
     if (e.rfind("edit ", 0) == 0) ++edits;
   EXPECT_EQ(edits, 2);
-  EXPECT_NE(qbasic::RunQBasicTool(*m, "/RUN missing.bas"), 0);
+  EXPECT_NE(qbasic::tools::RunQBasicTool(*m, "/RUN missing.bas"), 0);
 }
 
 using jex_test::EnvSetting;
 
 // A stand-in editor: waits a little, then writes its arguments to `record` and exits 3,
 // so that a caller that did not wait finds no record.
-fs::path FakeEditor(const qbtest::TempDir& dir, const std::string& script, const fs::path& record) {
+fs::path FakeEditor(const qbasic::test_support::TempDir& dir, const std::string& script, const fs::path& record) {
   dir.Write(script, "#!/bin/sh\nsleep 0.2\necho \"$@\" > '" + record.string() + "'\nexit 3\n");
   fs::path p = dir.path() / script;
   fs::permissions(p, fs::perms::owner_all, fs::perm_options::add);
@@ -102,7 +103,7 @@ fs::path FakeEditor(const qbtest::TempDir& dir, const std::string& script, const
 }
 
 TEST(StartEditor, VisualThenEditorAndItsStatus) {
-  qbtest::TempDir dir;
+  qbasic::test_support::TempDir dir;
   fs::path visual_record = dir.path() / "visual.txt";
   fs::path editor_record = dir.path() / "editor.txt";
   fs::path visual = FakeEditor(dir, "visual.sh", visual_record);
@@ -111,20 +112,20 @@ TEST(StartEditor, VisualThenEditorAndItsStatus) {
   {
     EnvSetting v("VISUAL", visual.c_str());
     EnvSetting e("EDITOR", editor.c_str());
-    EXPECT_EQ(qbasic::StartEditor(file), 3);
+    EXPECT_EQ(qbasic::tools::StartEditor(file), 3);
     EXPECT_EQ(dir.Read("visual.txt"), file.string() + "\n");
     EXPECT_FALSE(dir.Exists("editor.txt"));
   }
   {
     EnvSetting v("VISUAL", "");
     EnvSetting e("EDITOR", (editor.string() + " -nw").c_str());
-    EXPECT_EQ(qbasic::StartEditor(file), 3);
+    EXPECT_EQ(qbasic::tools::StartEditor(file), 3);
     EXPECT_EQ(dir.Read("editor.txt"), "-nw " + file.string() + "\n");
   }
   {
     EnvSetting v("VISUAL", (dir.path() / "no-such-editor").c_str());
     bool started = true;
-    EXPECT_EQ(qbasic::StartEditor(file, &started), 127);
+    EXPECT_EQ(qbasic::tools::StartEditor(file, &started), 127);
     EXPECT_FALSE(started);
   }
   {
@@ -134,25 +135,25 @@ TEST(StartEditor, VisualThenEditorAndItsStatus) {
     fs::permissions(quits, fs::perms::owner_all);
     EnvSetting v("VISUAL", quits.c_str());
     bool started = false;
-    EXPECT_EQ(qbasic::StartEditor(file, &started), 127);
+    EXPECT_EQ(qbasic::tools::StartEditor(file, &started), 127);
     EXPECT_TRUE(started);
   }
 }
 
 TEST(RunProgramFile, SyntaxErrorsAreShownWithTheirLines) {
-  qbtest::TempDir dir;
-  auto m = qbtest::MakeMachine(dir);
-  qbtest::RunOutcome r = qbtest::RunSource(*m, dir, kBad);
+  qbasic::test_support::TempDir dir;
+  auto m = qbasic::test_support::MakeMachine(dir);
+  qbasic::test_support::RunOutcome r = qbasic::test_support::RunSource(*m, dir, kBad);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(m->screen_text().find("at line 2"), std::string::npos) << m->screen_text();
 }
 
 TEST(RunProgramFile, BasIsAddedWhenTheNameHasNoExtension) {
-  qbtest::TempDir dir;
+  qbasic::test_support::TempDir dir;
   dir.Write("MENU.BAS", kGood);
-  auto m = qbtest::MakeMachine(dir);
-  EXPECT_EQ(qbasic::RunProgramFile(*m, "menu", ""), 0);
-  EXPECT_EQ(qbasic::RunProgramFile(*m, "nothing", ""), 1);
+  auto m = qbasic::test_support::MakeMachine(dir);
+  EXPECT_EQ(qbasic::run::RunProgramFile(*m, "menu", ""), 0);
+  EXPECT_EQ(qbasic::run::RunProgramFile(*m, "nothing", ""), 1);
   EXPECT_NE(m->screen_text().find("File not found"), std::string::npos);
 }
 

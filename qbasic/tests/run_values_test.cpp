@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace qbasic::rt;
+using namespace qbasic::run;
 
 int ErrorOf(const std::function<void()>& f) {
   try {

@@ -15,7 +15,7 @@
 #include "dos/headless.h"
 #include "dos/machine.h"
 
-namespace qbasic {
+namespace qbasic::tools {
 
 int EditFile(dos::Machine& m, const std::filesystem::path& file) {
   if (dynamic_cast<dos::HeadlessMachine*>(&m)) {
@@ -98,4 +98,4 @@ int StartEditor(const std::filesystem::path& file, bool* started) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-}  // namespace qbasic
+}  // namespace qbasic::tools

@@ -8,7 +8,7 @@ namespace dos {
 class Machine;
 }
 
-namespace qbasic {
+namespace qbasic::tools {
 
 // $VISUAL, else $EDITOR, else vi, on `file`, waiting until it ends; a headless machine
 // records "edit FILE" instead. Returns the editor's exit status (127 when it cannot start,
@@ -22,4 +22,4 @@ std::string EditorCommand();
 // exit status, 127 when it cannot start (and then `started`, if given, is false).
 int StartEditor(const std::filesystem::path& file, bool* started = nullptr);
 
-}  // namespace qbasic
+}  // namespace qbasic::tools

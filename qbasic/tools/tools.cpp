@@ -1,6 +1,8 @@
 // The stand-ins for the DOS tools the generated batch files call: QBASIC / QB (run or
 // edit), BC (check and write an object file) and LINK (make an executable that runs the
 // checked source), and running the executables LINK makes.
+#include "qbasic/tools/tools.h"
+
 #include <cstdio>
 #include <fstream>
 
@@ -9,13 +11,13 @@
 #include "dos/machine.h"
 #include "qbasic/front/front.h"
 #include "qbasic/run/compile.h"
-#include "qbasic/tools/editor_launch.h"
 #include "qbasic/run/interpreter.h"
 #include "qbasic/run/linked_program.h"
 #include "qbasic/run/program_loader.h"
 #include "qbasic/run/runtime.h"
+#include "qbasic/tools/editor_launch.h"
 
-namespace qbasic {
+namespace qbasic::tools {
 
 namespace {
 
@@ -104,7 +106,7 @@ int RunQBasicTool(dos::Machine& m, const std::string& args) {
       file = w[i];
     }
   }
-  if (run) return RunProgramFile(m, file, "");
+  if (run) return run::RunProgramFile(m, file, "");
   if (file.empty()) return EditFile(m, m.fs.cwd());
   std::filesystem::path host;
   try {
@@ -134,22 +136,22 @@ int RunBcTool(dos::Machine& m, const std::string& args) {
   }
   std::string name = HasExtension(file) ? file : file + ".BAS";
   std::optional<std::filesystem::path> host = Existing(m, name);
-  std::optional<LoadedProgram> p = host ? LoadProgram(*host) : std::nullopt;
+  std::optional<run::LoadedProgram> p = host ? run::LoadProgram(*host) : std::nullopt;
   if (!p) {
     Say(m, "Cannot find file (" + name + ")");
     return 1;
   }
-  qb::Diagnostics errors = p->diagnostics;
+  front::Diagnostics errors = p->diagnostics;
   if (errors.empty()) {
     // The run time must accept the model too.
     try {
-      rt::Runtime check(m, *p->program, p->module_name, "");
-    } catch (const rt::ModelError& e) {
-      errors.push_back(qb::Diagnostic{e.line, 1, e.what});
+      run::Runtime check(m, *p->program, p->module_name, "");
+    } catch (const run::ModelError& e) {
+      errors.push_back(front::Diagnostic{e.line, 1, e.what});
     }
   }
   if (!errors.empty()) {
-    SayLines(m, qb::FormatDiagnostics(p->source, p->module_name, errors));
+    SayLines(m, front::FormatDiagnostics(p->source, p->module_name, errors));
     return 1;
   }
   std::string object = BaseName(file) + ".OBJ";
@@ -196,7 +198,7 @@ int RunLinkTool(dos::Machine& m, const std::string& args) {
   std::filesystem::path interpreter = m.fs.program_dir().empty() ? std::filesystem::path("jexqb")
                                                                   : m.fs.program_dir() / "jexqb";
   std::filesystem::path exe_host;
-  if (!WriteFile(m, exe, LinkedProgramText(interpreter, source), &exe_host)) {
+  if (!WriteFile(m, exe, run::LinkedProgramText(interpreter, source), &exe_host)) {
     Say(m, "Cannot write " + exe);
     return 1;
   }
@@ -208,15 +210,15 @@ int RunLinkTool(dos::Machine& m, const std::string& args) {
   return 0;
 }
 
-bool IsLinkedProgram(const std::filesystem::path& host_path) { return LinkedProgramSource(host_path).has_value(); }
+bool IsLinkedProgram(const std::filesystem::path& host_path) { return run::LinkedProgramSource(host_path).has_value(); }
 
 int RunLinkedProgram(dos::Machine& m, const std::filesystem::path& host_path, const std::string& command_line) {
-  std::optional<std::filesystem::path> source = LinkedProgramSource(host_path);
+  std::optional<std::filesystem::path> source = run::LinkedProgramSource(host_path);
   if (!source) {
     Say(m, "File not found");
     return 1;
   }
-  return RunProgramHost(m, *source, command_line);
+  return run::RunProgramHost(m, *source, command_line);
 }
 
-}  // namespace qbasic
+}  // namespace qbasic::tools

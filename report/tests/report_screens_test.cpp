@@ -121,7 +121,7 @@ TEST_F(ReportScreensTest, APreviewOfNoLayoutDrawsNothing) {
 }
 
 TEST_F(ReportScreensTest, NamePromptListsFormFiles) {
-  chain.shell = [](dos::Machine& m, const std::string& command) { return jex::RunCommand(m, command); };
+  chain.shell = [](dos::Machine& m, const std::string& command) { return jex::shell::RunCommand(m, command); };
   chain.dir.WriteAt("A.USE", "x", 1995, 7, 1, 9, 30);
   chain.dir.WriteAt("USER.DAT", "x", 1995, 7, 1, 9, 30);  // holds "USE", but no form
   chain.dir.WriteAt("SALES.USE", chain.dir.Read("SALES.USE"), 1995, 6, 2, 14, 5);

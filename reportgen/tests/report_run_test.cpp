@@ -24,7 +24,7 @@ class ReportRun : public ::testing::Test, public gen::listing_test::ListingBase 
   // command interpreter; the screen stays readable (Row) after them.
   ReportRun() {
     people = gen::listing_test::PhoneBook();
-    shell = [](dos::Machine& m, const std::string& c) { return jex::RunCommand(m, c); };
+    shell = [](dos::Machine& m, const std::string& c) { return jex::shell::RunCommand(m, c); };
   }
   // The detail lines printed (the lines under the rule that are not blank).
   std::vector<std::string> Details() const {

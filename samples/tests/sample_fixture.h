@@ -84,7 +84,7 @@ class SampleTest : public ::testing::Test {
     config.program_dir = tools::BuildProgramDir();
     config.drive_c = dir.path();
     config.printer_failures = printer_failures;
-    config.shell = [](dos::Machine& m, const std::string& c) { return RunCommand(m, c); };
+    config.shell = [](dos::Machine& m, const std::string& c) { return shell::RunCommand(m, c); };
     WatchedMachine machine(std::move(config));
     machine.resolver = tools::ResolveProgram;
     const dos::RunResult result = dos::RunChain(

@@ -5,7 +5,7 @@
 #include "shell/messages.h"
 #include "shell_fixture.h"
 
-namespace shell_test {
+namespace jex::shell::testing {
 namespace {
 
 using Rows = std::vector<std::string>;
@@ -107,16 +107,16 @@ TEST(BatchChain, BatchFilesThatNameEachOtherWithoutEndStop) {
 TEST(BatchChain, RunBatchFileByPath) {
   Shell sh;
   fs::path file = sh.scratch.Write("work/sub/X.BAT", "@echo from x\r\n");
-  jex::RunBatchFile(*sh.m, file, sh.options);
+  jex::shell::RunBatchFile(*sh.m, file, sh.options);
   EXPECT_EQ(sh.row(1), "from x");
-  EXPECT_EQ(jex::RunBatchFile(*sh.m, sh.scratch.work() / "MISSING.BAT", sh.options), 0);
+  EXPECT_EQ(jex::shell::RunBatchFile(*sh.m, sh.scratch.work() / "MISSING.BAT", sh.options), 0);
   EXPECT_EQ(sh.row(2), std::string(jex::shell::msg::kBatchMissing));
 }
 
 TEST(BatchChain, EchoStateOfTheCallerComesBack) {
   Shell sh("t{Enter}echo{Enter}exit{Enter}");
   sh.scratch.Write("work/T.BAT", "@echo off\r\n");
-  jex::RunInteractive(*sh.m, sh.options);
+  jex::shell::RunInteractive(*sh.m, sh.options);
   std::string p = sh.prompt();
   EXPECT_EQ(sh.rows(6), (Rows{p + "t", "", p + "echo", "ECHO is on", "", p + "exit"}));
 }
@@ -142,4 +142,4 @@ TEST(BatchChain, GeneratedBatchFilesWithoutTheInterpreter) {
 #endif
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace jex::shell::testing

@@ -7,7 +7,7 @@
 #include "shell/dir_listing.h"
 #include "shell_fixture.h"
 
-namespace shell_test {
+namespace jex::shell::testing {
 namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -204,4 +204,4 @@ TEST_F(DirFixture, MissingDirectory) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace jex::shell::testing

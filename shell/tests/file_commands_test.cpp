@@ -5,7 +5,7 @@
 #include "shell/messages.h"
 #include "shell_fixture.h"
 
-namespace shell_test {
+namespace jex::shell::testing {
 namespace {
 
 namespace msg = jex::shell::msg;
@@ -171,4 +171,4 @@ TEST(Drives, OnlyC) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace jex::shell::testing

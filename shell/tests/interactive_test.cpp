@@ -4,7 +4,7 @@
 
 #include "shell_fixture.h"
 
-namespace shell_test {
+namespace jex::shell::testing {
 namespace {
 
 using Rows = std::vector<std::string>;
@@ -30,7 +30,7 @@ TEST(Interactive, Screens) {
     SCOPED_TRACE(c.name);
     Shell sh(c.keys);
     sh.scratch.Write("work/T.BAT", "@echo in t\r\n@exit\r\n");
-    jex::RunInteractive(*sh.m, sh.options);
+    jex::shell::RunInteractive(*sh.m, sh.options);
     Rows expected;
     for (const std::string& r : c.rows) expected.push_back(!r.empty() && r[0] == '$' ? sh.prompt() + r.substr(1) : r);
     EXPECT_EQ(sh.rows(static_cast<int>(expected.size())), expected);
@@ -41,7 +41,7 @@ TEST(Interactive, ThePromptFollowsTheDirectory) {
   Shell sh("cd sub{Enter}exit{Enter}");
   fs::create_directories(sh.scratch.work() / "sub");
   std::string work = sh.prompt();
-  jex::RunInteractive(*sh.m, sh.options);
+  jex::shell::RunInteractive(*sh.m, sh.options);
   EXPECT_EQ(sh.row(1), work + "cd sub");
   EXPECT_EQ(sh.row(3), sh.m->fs.dos_cwd() + ">exit");
   EXPECT_EQ(sh.m->fs.dos_cwd(), work.substr(0, work.size() - 1) + "\\SUB");
@@ -53,7 +53,7 @@ TEST(Interactive, BackspaceAcrossTheRightEdge) {
   // Fill the first row to column 80 exactly, then two more characters on the next.
   std::string text = "echo " + std::string(80 - prompt.size() - 5, 'a');
   sh.m->add_keys(text + "bc{Bksp}{Bksp}{Bksp}z{Enter}exit{Enter}");
-  jex::RunInteractive(*sh.m, sh.options);
+  jex::shell::RunInteractive(*sh.m, sh.options);
   std::string typed = prompt + text.substr(0, text.size() - 1) + "z";
   EXPECT_EQ(sh.row(1), typed);
   EXPECT_EQ(sh.row(2), std::string(text.size() - 6, 'a') + "z");
@@ -61,7 +61,7 @@ TEST(Interactive, BackspaceAcrossTheRightEdge) {
 
 TEST(Interactive, LinesStopAt127Characters) {
   Shell sh("echo " + std::string(200, 'x') + "{Enter}exit{Enter}");
-  jex::RunInteractive(*sh.m, sh.options);
+  jex::shell::RunInteractive(*sh.m, sh.options);
   std::string shown = sh.row(3) + sh.row(4);
   EXPECT_EQ(shown, std::string(122, 'x'));
   EXPECT_TRUE(sh.has_event("beep"));
@@ -85,9 +85,9 @@ TEST(Interactive, ThroughTheMachinesShell) {
 
 TEST(Interactive, KeysRunningOutStopIt) {
   Shell sh("echo a{Enter}");
-  EXPECT_THROW(jex::RunInteractive(*sh.m, sh.options), dos::KeysExhausted);
+  EXPECT_THROW(jex::shell::RunInteractive(*sh.m, sh.options), dos::KeysExhausted);
   EXPECT_EQ(sh.row(2), "a");
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace jex::shell::testing

@@ -11,7 +11,7 @@
 #include "shell/program_search.h"
 #include "shell_fixture.h"
 
-namespace shell_test {
+namespace jex::shell::testing {
 namespace {
 
 namespace msg = jex::shell::msg;
@@ -230,7 +230,7 @@ TEST_F(InProcess, KeysRunningOutStopTheWholeRun) {
   EXPECT_THROW(sh.run("t"), dos::KeysExhausted);
   EXPECT_EQ(sh.row(1), "");
   // Run under an outer runner, as the player does: the stop is logged once.
-  dos::RunResult r = dos::RunOne(*sh.m, [](dos::Machine& m) { jex::RunCommand(m, "t"); });
+  dos::RunResult r = dos::RunOne(*sh.m, [](dos::Machine& m) { jex::shell::RunCommand(m, "t"); });
   EXPECT_TRUE(r.keys_exhausted);
   const auto& events = sh.m->events();
   EXPECT_EQ(std::count(events.begin(), events.end(), "keys-exhausted"), 2);  // one per run
@@ -257,4 +257,4 @@ TEST(QuickBasicTools, ReservedNames) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace jex::shell::testing

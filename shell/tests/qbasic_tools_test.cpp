@@ -7,7 +7,7 @@
 
 #ifdef JEX_HAVE_QBASIC
 
-namespace shell_test {
+namespace jex::shell::testing {
 namespace {
 
 bool ScreenHas(const Shell& sh, const std::string& text) {
@@ -109,6 +109,6 @@ TEST(QuickBasicTools, EditorCommand) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace jex::shell::testing
 
 #endif

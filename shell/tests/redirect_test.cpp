@@ -6,7 +6,7 @@
 #include "shell/messages.h"
 #include "shell_fixture.h"
 
-namespace shell_test {
+namespace jex::shell::testing {
 namespace {
 
 TEST(Redirection, IntoFiles) {
@@ -105,4 +105,4 @@ TEST(ScreenWindow, TheCallersTextWindowComesBack) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace jex::shell::testing

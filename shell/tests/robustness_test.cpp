@@ -6,7 +6,7 @@
 
 #include "shell_fixture.h"
 
-namespace shell_test {
+namespace jex::shell::testing {
 namespace {
 
 // Runs a command; a key wait with no keys left (PAUSE, the empty command's prompt) ends it
@@ -74,4 +74,4 @@ TEST(Robustness, RandomPunctuation) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace jex::shell::testing

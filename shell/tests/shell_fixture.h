@@ -13,7 +13,7 @@
 #include "testing/screen_text.h"
 #include "testing/temp_dir.h"
 
-namespace shell_test {
+namespace jex::shell::testing {
 
 namespace fs = std::filesystem;
 
@@ -49,12 +49,12 @@ struct Shell {
     config.cwd = scratch.work();
     config.program_dir = scratch.prog();
     config.shell = [this](dos::Machine& mm, const std::string& command) {
-      return jex::RunCommand(mm, command, options);
+      return jex::shell::RunCommand(mm, command, options);
     };
     m = std::make_unique<dos::HeadlessMachine>(std::move(config));
   }
 
-  int run(const std::string& command) { return jex::RunCommand(*m, command, options); }
+  int run(const std::string& command) { return jex::shell::RunCommand(*m, command, options); }
 
   // Row r (1-25) as text with trailing blanks removed.
   std::string row(int r) const { return jex_test::TrimmedRow(m->screen, r); }
@@ -79,4 +79,4 @@ struct Shell {
   std::unique_ptr<dos::HeadlessMachine> m;
 };
 
-}  // namespace shell_test
+}  // namespace jex::shell::testing

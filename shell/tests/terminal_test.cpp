@@ -14,7 +14,7 @@
 #include "testing/standard.h"
 #include "testing/wait_until.h"
 
-namespace shell_test {
+namespace jex::shell::testing {
 namespace {
 
 // Runs a program with an argument vector and returns what it wrote to stdout.
@@ -132,4 +132,4 @@ TEST(Terminal, EditorGetsTheTerminal) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace jex::shell::testing

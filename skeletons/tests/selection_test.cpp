@@ -82,7 +82,7 @@ DriverRun RunDriver(const std::string& cases, const std::string& command_line, c
   config.keys = keys;
   dos::HeadlessMachine m(config);
   try {
-    EXPECT_EQ(qbasic::RunProgramFile(m, "DRIVER.BAS", command_line), 0);
+    EXPECT_EQ(qbasic::run::RunProgramFile(m, "DRIVER.BAS", command_line), 0);
     EXPECT_FALSE(waits) << "the dialog ended";
   } catch (const dos::KeysExhausted&) {
     EXPECT_TRUE(waits) << "the driver waited for more keys";
