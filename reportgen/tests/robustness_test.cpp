@@ -9,11 +9,7 @@ namespace {
 
 using gen::listing_test::ListingRobustness;
 using gen::listing_test::Report;
-
-std::string Bytes(const definitions::ReportDefinitionRecord& r) {
-  const auto b = r.ToBytes();
-  return std::string(b.begin(), b.end());
-}
+using jex_test::RecordText;
 
 definitions::ReportDefinitionRecord WithMargin(std::string key, std::string program, int16_t margin,
                                                std::string style = "N") {
@@ -32,20 +28,16 @@ class ReportRobustness : public ::testing::Test, public ListingRobustness {
     reports[1].break_list = "4";
     reports[1].total_list = "8";
   }
-  std::string Good() const {
-    std::string out;
-    for (const auto& r : reports) out += Bytes(r);
-    return out;
-  }
+  std::string Good() const { return jex_test::RecordsText(reports); }
 };
 
 TEST_F(ReportRobustness, DamagedDefinitions) {
   definitions::ReportDefinitionRecord garbage = Report("1", "REPG", "\xff\x01,;/?,,,99999,-0,1e9", "9,,-1,x");
   garbage.break_list = "2,2,2,2";
   garbage.total_list = std::string(50, '9');
-  DamagedDefinitions(Good(), {{"huge margin", Bytes(WithMargin("1", "REPH", 32767))},
-                              {"negative margin", Bytes(WithMargin("1", "REPN", -32768, "Y"))},
-                              {"lists of garbage", Bytes(garbage)}});
+  DamagedDefinitions(Good(), {{"huge margin", RecordText(WithMargin("1", "REPH", 32767))},
+                              {"negative margin", RecordText(WithMargin("1", "REPN", -32768, "Y"))},
+                              {"lists of garbage", RecordText(garbage)}});
 }
 
 TEST_F(ReportRobustness, DamagedSkeleton) { DamagedSkeleton("REPA"); }
