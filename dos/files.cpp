@@ -198,6 +198,15 @@ DeviceKind FileTable::device(int number) const { return get_open(number).device;
 
 void FileTable::close_all() { open_.clear(); }
 
+void FileTable::close_all_checked() {
+  int failed = 0;
+  for (auto& [n, o] : open_) {
+    if (!o->flush() && failed == 0) failed = WriteErrorCode(errno);
+  }
+  open_.clear();
+  if (failed != 0) throw Error(failed);
+}
+
 void FileTable::flush() {
   for (auto& [n, o] : open_) o->flush();
 }

@@ -32,9 +32,12 @@ class FileTable {
   void open_device(DeviceKind device, FileMode mode, int number);
   DeviceKind device(int number) const;
   // Closing a number that is not open does nothing; a failed write of what sequential
-  // output still held is its error after the file is closed. close_all reports nothing.
+  // output still held is its error after the file is closed. close_all reports nothing
+  // (for leaving and error paths); close_all_checked closes every number and then throws
+  // the first failed write's error (CLOSE without numbers, END, RUN).
   void close(int number);
   void close_all();
+  void close_all_checked();
   // Writes out what sequential output files hold (before another program may read them).
   void flush();
   bool is_open(int number) const;

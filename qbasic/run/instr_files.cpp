@@ -83,9 +83,9 @@ class Close : public Instr {
   explicit Close(std::vector<ExprNodePtr> numbers) : numbers_(std::move(numbers)) {}
   int32_t exec(Runtime& rt, int32_t pc) const override {
     if (numbers_.empty()) {
-      rt.m.files.close_all();
       rt.fields.clear();
       rt.file_width.clear();
+      rt.m.files.close_all_checked();
       return pc + 1;
     }
     for (const ExprNodePtr& e : numbers_) {

@@ -41,7 +41,7 @@ class RunProgram : public Instr {
       : name_(std::move(name)), line_pc_(line_pc), chain_(chain) {}
   int32_t exec(Runtime& rt, int32_t) const override {
     if (!name_) {
-      rt.m.files.close_all();
+      rt.m.files.close_all_checked();
       throw RunRequest{"", line_pc_ < 0 ? 0 : line_pc_, false, nullptr};
     }
     std::string buf;
@@ -64,11 +64,11 @@ class RunProgram : public Instr {
     if (!ext.empty() && !IsExecutableExtension(ext)) sources.push_back(name);
     for (const std::string& s : sources) {
       if (!Exists(m, s)) continue;
-      if (LinkedProgramSource(m.fs.resolve(s))) m.launcher.hand_over(m, s);
-      if (!chain_) m.files.close_all();
+      if (LinkedProgramSource(m.fs.resolve(s))) hand_over(m, s);
+      if (!chain_) m.files.close_all_checked();
       throw RunRequest{s, 0, chain_, chain_ ? TakeCommon(rt) : nullptr};
     }
-    if (m.resolver && m.resolver(m, name)) m.launcher.hand_over(m, name);
+    if (m.resolver && m.resolver(m, name)) hand_over(m, name);
     std::vector<std::string> programs;
     if (ext.empty()) {
       for (const char* e : {".EXE", ".COM", ".BAT"}) programs.push_back(name + e);
@@ -76,12 +76,19 @@ class RunProgram : public Instr {
       programs.push_back(name);
     }
     for (const std::string& p : programs) {
-      if (Exists(m, p)) m.launcher.hand_over(m, p);
+      if (Exists(m, p)) hand_over(m, p);
       std::filesystem::path in_program_dir = m.fs.program_dir() / p;
       std::error_code ec;
       if (!m.fs.program_dir().empty() && std::filesystem::is_regular_file(in_program_dir, ec))
-        m.launcher.hand_over(m, in_program_dir.string());
+        hand_over(m, in_program_dir.string());
     }
+  }
+
+  // RUN closes the files before the program starts: a write that fails there is the
+  // RUN's error.
+  void hand_over(dos::Machine& m, const std::string& path) const {
+    if (!chain_) m.files.close_all_checked();
+    m.launcher.hand_over(m, path);
   }
 
   ExprNodePtr name_;

@@ -103,10 +103,16 @@ int RunProgramHost(dos::Machine& m, const std::filesystem::path& host_path, cons
       if (common) run::GiveCommon(*run, *common);
       common.reset();
       try {
-        run->start(pc);
-        return 0;
-      } catch (const dos::ProgramEnd& e) {
-        return e.status;
+        int status = 0;
+        try {
+          run->start(pc);
+        } catch (const dos::ProgramEnd& e) {
+          status = e.status;
+        }
+        // The end closes the files: what they still held failing to go out is the
+        // program's error, not a quiet loss.
+        m.files.close_all_checked();
+        return status;
       } catch (const run::FatalError& e) {
         ReportFatal(m, p->module_name, e.code, e.line, run->missing_routine);
         return 1;

@@ -185,3 +185,30 @@ TEST(Environment, ByNameAndByPosition) {
                     "PRINT ENVIRON$(2)\r\nPRINT \"[\"; ENVIRON$(\"NONE\"); ENVIRON$(3); \"]\"\r\n");
   EXPECT_EQ(qbasic::test_support::ScreenText(*m), "C:\\DOS\nC:\\COMMAND.COM\nComspec=C:\\COMMAND.COM\n[]");
 }
+
+// Sequential output still held when the files close meets a full disk: CLOSE without
+// numbers raises "Disk full" for the trap (with every file closed), and a program that
+// ends without CLOSE ends with the error shown instead of as a success.
+TEST(FullDisk, CloseAndEndReportTheLostWrite) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  struct Case {
+    const char* source;
+    int status;
+    const char* screen;
+  } cases[] = {
+      {"ON ERROR GOTO h\r\nOPEN \"FULL.TXT\" FOR OUTPUT AS #1\r\nPRINT #1, \"x\"\r\nCLOSE\r\n"
+       "PRINT \"open:\"; FREEFILE\r\nEND\r\nh: PRINT \"error\"; ERR\r\nRESUME NEXT\r\n",
+       0, "error 61\nopen: 1"},
+      {"OPEN \"FULL.TXT\" FOR OUTPUT AS #1\r\nPRINT #1, \"x\"\r\nEND\r\n", 1, "Disk full"},
+      {"OPEN \"FULL.TXT\" FOR APPEND AS #1\r\nPRINT #1, \"x\"\r\n", 1, "Disk full"},
+  };
+  for (const Case& c : cases) {
+    qbasic::test_support::TempDir dir;
+    std::filesystem::create_symlink("/dev/full", dir.path() / "FULL.TXT");
+    auto m = qbasic::test_support::MakeMachine(dir);
+    qbasic::test_support::RunOutcome r = qbasic::test_support::RunSource(*m, dir, c.source);
+    EXPECT_EQ(r.status, c.status) << c.source;
+    EXPECT_NE(qbasic::test_support::ScreenText(*m).find(c.screen), std::string::npos)
+        << qbasic::test_support::ScreenText(*m);
+  }
+}
