@@ -96,9 +96,20 @@ class ScriptKeyboard : public Keyboard {
   bool exhausted() const override { return w_->next >= w_->script.size(); }
 
   // The keys of the script up to its next wait are typed already: they wait in the buffer.
+  // A wait at the head of the script runs on the clock while the program looks, so a
+  // program that watches the buffer sees the keys after it come when the wait is over.
   std::vector<std::string> waiting() override {
     std::vector<std::string> keys;
-    if (w_->waiting) return keys;
+    HeadlessState& w = *w_;
+    while (w.next < w.script.size() && !(w.script[w.next].wait_seconds <= 0 && !w.script[w.next].key.empty())) {
+      if (!w.waiting) {
+        w.waiting = true;
+        w.wait_until = w.clock.elapsed() + w.script[w.next].wait_seconds;
+      }
+      if (w.clock.elapsed() + 1e-9 < w.wait_until) return keys;
+      w.waiting = false;
+      ++w.next;
+    }
     for (size_t i = w_->next; i < w_->script.size() && w_->script[i].wait_seconds <= 0; ++i)
       if (!w_->script[i].key.empty()) keys.push_back(w_->script[i].key);
     return keys;
