@@ -21,6 +21,7 @@ DeviceKind DeviceOf(std::string_view name) {
     if (bare && dev == "CONS") return DeviceKind::Console;
     if (bare && dev == "KYBD") return DeviceKind::Keyboard;
     if (bare && (dev == "LPT1" || dev == "LPT2" || dev == "LPT3")) return DeviceKind::Printer;
+    if (bare) up.pop_back();  // DOS takes "NUL:", "PRN:", "COM3:" as NUL, PRN, COM3
   }
   // DOS's: the last part of a path, without its extension, names the device.
   const size_t cut = up.find_last_of("\\/:");

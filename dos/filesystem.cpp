@@ -49,6 +49,8 @@ DosName Parse(std::string_view name) {
     if (drive != 'C') throw Error(kPathNotFound);
     name.remove_prefix(2);
   }
+  // A colon anywhere else is no part of a DOS name (devices are found before this).
+  if (name.find(':') != std::string_view::npos) throw Error(kBadFileName);
   DosName out;
   std::vector<std::string> parts;
   std::string part;
