@@ -289,6 +289,7 @@ enum : uint8_t {
   kPromptQuestion = 2, // Input: "prompt"; shows "? " after the prompt (also no prompt)
   kNoNewline = 4,      // Input / LineInput: INPUT; keeps the cursor on the line
   kEndOfText = 8,      // End: the implicit end after the module's last line
+  kDynamic = 16,       // Dim: after $DYNAMIC, arrays with constant bounds are dynamic too
 };
 
 struct Stmt {

@@ -24,6 +24,7 @@ void Parser::ParseDim(const Token& start, bool redim) {
   u_.decls.push_back(std::move(rec));
   Stmt& s = EmitAt(StmtKind::DeclDim, start);
   s.aux = redim ? 1 : 0;
+  if (dynamic_arrays_) s.flags |= kDynamic;
   s.index = index;
 }
 

@@ -153,10 +153,13 @@ void Parser::ParseLine() {
     while (!Cur().Is(Tok::Eol) && !Cur().Is(Tok::Eof)) {
       if (Accept(Tok::Colon)) continue;
       if (Cur().Is(Tok::Meta)) {
-        // $DYNAMIC and $STATIC change nothing here (every array is allocated when its
-        // DIM runs); an included file cannot be read by the front end.
-        if (UpperName(Cur().text).rfind("$INCLUDE", 0) == 0)
-          Fail(Cur(), "Advanced feature unavailable");
+        // $DYNAMIC and $STATIC decide whether a DIM with constant bounds makes a static
+        // array (ERASE clears it) or a dynamic one (ERASE frees it); an included file
+        // cannot be read by the front end.
+        const std::string meta = UpperName(Cur().text);
+        if (meta.rfind("$INCLUDE", 0) == 0) Fail(Cur(), "Advanced feature unavailable");
+        if (meta.rfind("$DYNAMIC", 0) == 0) dynamic_arrays_ = true;
+        if (meta.rfind("$STATIC", 0) == 0) dynamic_arrays_ = false;
         Next();
         continue;
       }

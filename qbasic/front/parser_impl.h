@@ -166,6 +166,7 @@ class Parser {
   int32_t type_block_ = -1;            // index into u_.types while inside TYPE
   uint32_t hidden_count_ = 0;
   int single_if_depth_ = 0;            // > 0 while parsing a one-line IF
+  bool dynamic_arrays_ = false;        // after $DYNAMIC (until $STATIC)
   uint32_t expr_depth_ = 0;            // ParseExpr nesting
   uint32_t stmt_nodes_ = 0;            // expression nodes in the current statement
 };

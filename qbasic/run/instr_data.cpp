@@ -366,7 +366,7 @@ InstrPtr CompileDim(Compiler& c, const front::Stmt& s) {
         t.bounds.push_back(nullptr);
         continue;
       }
-      if (b->kind != front::ExprKind::Literal) t.constant = false;
+      if (b->kind != front::ExprKind::Literal || (s.flags & front::kDynamic)) t.constant = false;
       t.bounds.push_back(c.expr_as(*b, Kind::Long));
     }
     targets.push_back(std::move(t));
