@@ -39,6 +39,10 @@ enum class Builtin : uint16_t {
   Cvl,        // (string)                                   -> LONG
   Cvs,        // (string)                                   -> SINGLE
   Cvd,        // (string)                                   -> DOUBLE
+  Mksmbf,     // (SINGLE), as Microsoft Binary Format        -> STRING
+  Mkdmbf,     // (DOUBLE), as Microsoft Binary Format        -> STRING
+  Cvsmbf,     // (string in Microsoft Binary Format)         -> SINGLE
+  Cvdmbf,     // (string in Microsoft Binary Format)         -> DOUBLE
   // numbers
   Abs,        // (num)                                      -> same type
   Sgn,        // (num)                                      -> INTEGER

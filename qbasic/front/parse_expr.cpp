@@ -44,7 +44,9 @@ constexpr FnShape kFunctions[] = {
     {Kw::Lpos, Builtin::Lpos, 1, 1, false},     {Kw::LtrimS, Builtin::Ltrim, 1, 1, false},
     {Kw::MidS, Builtin::Mid, 2, 3, false},      {Kw::MkdS, Builtin::Mkd, 1, 1, false},
     {Kw::MkiS, Builtin::Mki, 1, 1, false},      {Kw::MklS, Builtin::Mkl, 1, 1, false},
-    {Kw::MksS, Builtin::Mks, 1, 1, false},      {Kw::OctS, Builtin::Oct, 1, 1, false},
+    {Kw::MksS, Builtin::Mks, 1, 1, false},
+    {Kw::MksmbfS, Builtin::Mksmbf, 1, 1, false}, {Kw::MkdmbfS, Builtin::Mkdmbf, 1, 1, false},
+    {Kw::Cvsmbf, Builtin::Cvsmbf, 1, 1, false},  {Kw::Cvdmbf, Builtin::Cvdmbf, 1, 1, false},      {Kw::OctS, Builtin::Oct, 1, 1, false},
     {Kw::Peek, Builtin::Peek, 1, 1, false},     {Kw::Pos, Builtin::Pos, 1, 1, false},
     {Kw::RightS, Builtin::Right, 2, 2, false},  {Kw::Rnd, Builtin::Rnd, 0, 1, true},
     {Kw::RtrimS, Builtin::Rtrim, 1, 1, false},  {Kw::Screen, Builtin::ScreenFn, 2, 3, false},
@@ -68,8 +70,7 @@ bool IsUnavailableFunction(Kw kw) {
   switch (kw) {
     case Kw::Inp: case Kw::Varptr: case Kw::VarptrS: case Kw::Varseg: case Kw::Sadd:
     case Kw::Point: case Kw::Pmap: case Kw::Pen:
-    case Kw::Fileattr: case Kw::IoctlS: case Kw::Erdev: case Kw::ErdevS: case Kw::Cvsmbf:
-    case Kw::Cvdmbf: case Kw::MksmbfS: case Kw::MkdmbfS: case Kw::Setmem:
+    case Kw::Fileattr: case Kw::IoctlS: case Kw::Erdev: case Kw::ErdevS: case Kw::Setmem:
       return true;
     default:
       return false;

@@ -33,11 +33,13 @@ void Resolver::ResolveBuiltin(Expr& e) {
     case Builtin::Cvl:
     case Builtin::Cvs:
     case Builtin::Cvd:
+    case Builtin::Cvsmbf:
+    case Builtin::Cvdmbf:
       str(0);
       e.type = e.fn == Builtin::Asc   ? TypeRef::Integer()
                : e.fn == Builtin::Cvi ? TypeRef::Integer()
                : e.fn == Builtin::Cvl ? TypeRef::Long()
-               : e.fn == Builtin::Cvs ? TypeRef::Single()
+               : e.fn == Builtin::Cvs || e.fn == Builtin::Cvsmbf ? TypeRef::Single()
                                       : TypeRef::Double();
       return;
     case Builtin::Lcase:
@@ -105,10 +107,12 @@ void Resolver::ResolveBuiltin(Expr& e) {
     case Builtin::Mkl:
     case Builtin::Mks:
     case Builtin::Mkd:
+    case Builtin::Mksmbf:
+    case Builtin::Mkdmbf:
       num(0);
       ConvertTo(args[0], e.fn == Builtin::Mki   ? TypeRef::Integer()
                          : e.fn == Builtin::Mkl ? TypeRef::Long()
-                         : e.fn == Builtin::Mks ? TypeRef::Single()
+                         : e.fn == Builtin::Mks || e.fn == Builtin::Mksmbf ? TypeRef::Single()
                                                 : TypeRef::Double());
       e.type = TypeRef::String();
       return;

@@ -164,6 +164,8 @@ double BuiltinFloat::dval(Runtime& rt) const {
     case Builtin::Val: return basic::Val(StrArg(rt, b_, 0, buf));
     case Builtin::Cvs: return Cvs(StrArg(rt, b_, 0, buf));
     case Builtin::Cvd: return Cvd(StrArg(rt, b_, 0, buf));
+    case Builtin::Cvsmbf: return Cvsmbf(StrArg(rt, b_, 0, buf));
+    case Builtin::Cvdmbf: return Cvdmbf(StrArg(rt, b_, 0, buf));
     case Builtin::Abs: return std::fabs(NumArg(rt, b_, 0));
     case Builtin::Int: return IntFloor(NumArg(rt, b_, 0));
     case Builtin::Fix: return Fix(NumArg(rt, b_, 0));
@@ -245,6 +247,8 @@ std::string_view BuiltinString::sval(Runtime& rt, std::string& buf) const {
     case Builtin::Mkl: buf = Mkl(NumArg(rt, b_, 0)); return buf;
     case Builtin::Mks: buf = Mks(NumArg(rt, b_, 0)); return buf;
     case Builtin::Mkd: buf = Mkd(NumArg(rt, b_, 0)); return buf;
+    case Builtin::Mksmbf: buf = Mksmbf(NumArg(rt, b_, 0)); return buf;
+    case Builtin::Mkdmbf: buf = Mkdmbf(NumArg(rt, b_, 0)); return buf;
     case Builtin::Inkey: rt.m.present(); buf = rt.keys.inkey(); return buf;
     case Builtin::InputStr: buf = InputChars(rt, IntArg(rt, b_, 0), b_); return buf;
     case Builtin::Date: buf = rt.m.clock.date_text(); return buf;

@@ -1,6 +1,8 @@
 // String built-ins.
 #include "qbasic/run/string_functions.h"
 
+#include <cmath>
+
 #include "dos/error.h"
 #include "qbasic/run/value.h"
 
@@ -149,5 +151,46 @@ int32_t Cvi(std::string_view s) { return LoadI16(Bytes(s, 2)); }
 int32_t Cvl(std::string_view s) { return LoadI32(Bytes(s, 4)); }
 double Cvs(std::string_view s) { return LoadF32(Bytes(s, 4)); }
 double Cvd(std::string_view s) { return LoadF64(Bytes(s, 8)); }
+
+namespace {
+
+// Microsoft Binary Format: `bytes` - 1 bytes of mantissa (low byte first) whose top bit is
+// the sign, the mantissa's leading 1 left out, then the exponent byte: the value is
+// 0.1mmm (binary) times 2 ^ (exponent - 128), and exponent 0 is zero.
+std::string ToMbf(double v, int bytes) {
+  std::string s(static_cast<size_t>(bytes), '\0');
+  if (v == 0) return s;
+  int e = 0;
+  const double f = std::frexp(std::fabs(v), &e);  // 0.5 <= f < 1
+  const int exponent = e + 128;
+  if (exponent > 255) throw dos::Error(dos::kOverflow);
+  if (exponent < 1) return s;  // too small: zero
+  const int bits = 8 * (bytes - 1);  // mantissa bits with the sign bit's place
+  const auto mantissa = static_cast<uint64_t>(std::ldexp(f, bits)) & ((uint64_t{1} << (bits - 1)) - 1);
+  const uint64_t packed = mantissa | (v < 0 ? uint64_t{1} << (bits - 1) : 0);
+  for (int i = 0; i < bytes - 1; ++i) s[static_cast<size_t>(i)] = static_cast<char>(packed >> (8 * i));
+  s[static_cast<size_t>(bytes - 1)] = static_cast<char>(exponent);
+  return s;
+}
+
+double FromMbf(std::string_view s, int bytes) {
+  const uint8_t* b = Bytes(s, static_cast<size_t>(bytes));
+  const int exponent = b[bytes - 1];
+  if (exponent == 0) return 0;
+  const int bits = 8 * (bytes - 1);
+  uint64_t packed = 0;
+  for (int i = 0; i < bytes - 1; ++i) packed |= uint64_t{b[i]} << (8 * i);
+  const uint64_t sign = uint64_t{1} << (bits - 1);
+  const double f = std::ldexp(static_cast<double>((packed & (sign - 1)) | sign), -bits);
+  const double v = std::ldexp(f, exponent - 128);
+  return packed & sign ? -v : v;
+}
+
+}  // namespace
+
+std::string Mksmbf(double v) { return ToMbf(static_cast<float>(CheckSingle(v)), 4); }
+std::string Mkdmbf(double v) { return ToMbf(v, 8); }
+double Cvsmbf(std::string_view s) { return FromMbf(s, 4); }
+double Cvdmbf(std::string_view s) { return FromMbf(s, 8); }
 
 }  // namespace qbasic::run

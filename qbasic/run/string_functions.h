@@ -38,6 +38,12 @@ int32_t Cvi(std::string_view s);
 int32_t Cvl(std::string_view s);
 double Cvs(std::string_view s);
 double Cvd(std::string_view s);
+// MKSMBF$ MKDMBF$ and CVSMBF CVDMBF: numbers in the older Microsoft Binary Format (the
+// exponent byte last; error 6 for a number that format cannot hold).
+std::string Mksmbf(double v);
+std::string Mkdmbf(double v);
+double Cvsmbf(std::string_view s);
+double Cvdmbf(std::string_view s);
 // A count argument of a string function: rounded, error 5 when negative or over 32767.
 int32_t StringCount(double n);
 
