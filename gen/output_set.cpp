@@ -88,10 +88,14 @@ void OutputSet::KeepRejected(std::string_view name, std::string_view kept_as) {
 }
 
 void OutputSet::Abandon() {
-  Close();
   std::vector<Output> left;
   left.swap(outputs_);
   for (const Output& o : left) {
+    try {
+      // What the stream still held may fail to be written (a full disk): it is thrown away.
+      m_.files.close(o.file_number);
+    } catch (const dos::Error&) {
+    }
     try {
       m_.fs.remove(o.temporary);
     } catch (const dos::Error&) {

@@ -2,6 +2,11 @@
 // leaving, rejected with the source kept), and the check of a new source.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -58,6 +63,38 @@ TEST(OutputSet, EachWayARunEnds) {
       EXPECT_EQ(h.files().Read("PROG.ERR"), "new source");
     }
   }
+}
+
+// A full disk found only when the temporaries are closed (what the stream still held does
+// not fit): leaving the run still removes every temporary and keeps the old outputs. The
+// run is a child process whose files may not grow past 1 KB.
+TEST(OutputSet, AWriteThatFailsAtCloseStillRemovesTheTemporaries) {
+  jex_test::Harness h;
+  h.files().Write("PROG.BAS", "old source");
+  h.files().Write("PROG.BAT", "old batch");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    try {
+      OutputSet outputs(h.m());
+      outputs.Open("PROG.BAS", 1);
+      outputs.Open("PROG.BAT", 2);
+      h.m().files.write(1, std::string(3000, 's'));  // held in the stream's buffer
+      h.m().files.write(2, "new batch");
+      throw dos::Error(dos::kDiskFull);
+    } catch (const dos::Error&) {
+    }
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(Names(h.dir()), (std::vector<std::string>{"PROG.BAS", "PROG.BAT"}));
+  EXPECT_EQ(h.files().Read("PROG.BAS"), "old source");
+  EXPECT_EQ(h.files().Read("PROG.BAT"), "old batch");
 }
 
 // An output that cannot be replaced is refused before its temporary exists.
