@@ -79,9 +79,9 @@ void OutputSet::KeepRejected(std::string_view name, std::string_view kept_as) {
   Close();
   for (auto it = outputs_.begin(); it != outputs_.end(); ++it) {
     if (!SameName(it->name, name)) continue;
-    const std::string temporary = it->temporary;
+    // Until it is kept, the temporary stays one of the set, removed if keeping it fails.
+    m_.fs.replace(it->temporary, kept_as);
     outputs_.erase(it);
-    m_.fs.replace(temporary, kept_as);
     break;
   }
   Abandon();

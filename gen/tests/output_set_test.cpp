@@ -97,6 +97,26 @@ TEST(OutputSet, AWriteThatFailsAtCloseStillRemovesTheTemporaries) {
   EXPECT_EQ(h.files().Read("PROG.BAT"), "old batch");
 }
 
+// A rejected source that cannot be kept (a directory has the name) is an error, and the
+// run still leaves no temporary behind.
+TEST(OutputSet, ARejectedSourceThatCannotBeKeptLeavesNoTemporary) {
+  jex_test::Harness h;
+  h.files().Write("PROG.BAS", "old source");
+  std::filesystem::create_directory(h.dir() / "PROG.ERR");
+  try {
+    OutputSet outputs(h.m());
+    outputs.Open("PROG.BAS", 1);
+    outputs.Open("PROG.BAT", 2);
+    h.m().files.write(1, "new source");
+    outputs.KeepRejected("PROG.BAS", "PROG.ERR");
+    ADD_FAILURE() << "kept";
+  } catch (const dos::Error& e) {
+    EXPECT_EQ(e.code, dos::kPathFileAccessError);
+  }
+  EXPECT_EQ(Names(h.dir()), (std::vector<std::string>{"PROG.BAS", "PROG.ERR"}));
+  EXPECT_EQ(h.files().Read("PROG.BAS"), "old source");
+}
+
 // An output that cannot be replaced is refused before its temporary exists.
 TEST(OutputSet, ADirectoryInAnOutputsPlaceIsRefusedAtOnce) {
   jex_test::Harness h;
