@@ -206,7 +206,9 @@ void ListingGenerator::GenerateOne(long record_number, long count) {
            "Change the " + std::string(kind_.noun) + " definition, then make it again.", "Press <Enter> to exit.");
     StartEditor();
   }
-  const std::string output_names[] = {source, batch, prog + ".ERR"};
+  // The object and program files the compiling batch file makes count with the outputs:
+  // a source extension of OBJ or EXE would have the compile write over the new source.
+  const std::string output_names[] = {source, batch, prog + ".ERR", prog + ".OBJ", prog + ".EXE"};
   const std::string kept[] = {FormFileName(DB_), DB_ + ".US1", DB_ + ".US2", include, data_file_};
   if (const std::optional<std::string> problem = OutputNamesProblem(output_names, kept)) {
     Refuse(" JEX - Setup Error ", *problem, "Change the names, then make the program again.",
