@@ -117,6 +117,24 @@ TEST(OutputSet, ARejectedSourceThatCannotBeKeptLeavesNoTemporary) {
   EXPECT_EQ(h.files().Read("PROG.BAS"), "old source");
 }
 
+// A link left at a temporary's name (pointing at nothing yet) is passed by: the run writes
+// through no link, and no link takes an output's place.
+TEST(OutputSet, ALinkAtATemporarysNameIsNotWrittenThrough) {
+  jex_test::Harness h;
+  const std::filesystem::path outside = h.dir() / "sub" / "outside.txt";
+  std::filesystem::create_directory(h.dir() / "sub");
+  std::filesystem::create_symlink(outside, h.dir() / "~JEX0000.$$$");
+  {
+    OutputSet outputs(h.m());
+    outputs.Open("PROG.BAS", 1);
+    h.m().files.write(1, "new source");
+    outputs.Commit();
+  }
+  EXPECT_FALSE(std::filesystem::exists(outside));
+  EXPECT_FALSE(std::filesystem::is_symlink(h.dir() / "PROG.BAS"));
+  EXPECT_EQ(h.files().Read("PROG.BAS"), "new source");
+}
+
 // An output that cannot be replaced is refused before its temporary exists.
 TEST(OutputSet, ADirectoryInAnOutputsPlaceIsRefusedAtOnce) {
   jex_test::Harness h;
