@@ -68,7 +68,7 @@ TEST(OutputSet, EachWayARunEnds) {
 // A full disk found only when the temporaries are closed (what the stream still held does
 // not fit): leaving the run still removes every temporary and keeps the old outputs. The
 // run is a child process whose files may not grow past 1 KB.
-TEST(OutputSet, AWriteThatFailsAtCloseStillRemovesTheTemporaries) {
+TEST(OutputSet, AFailedLastWriteStillRemovesTemporaries) {
   jex_test::Harness h;
   h.files().Write("PROG.BAS", "old source");
   h.files().Write("PROG.BAT", "old batch");
@@ -99,7 +99,7 @@ TEST(OutputSet, AWriteThatFailsAtCloseStillRemovesTheTemporaries) {
 
 // A rejected source that cannot be kept (a directory has the name) is an error, and the
 // run still leaves no temporary behind.
-TEST(OutputSet, ARejectedSourceThatCannotBeKeptLeavesNoTemporary) {
+TEST(OutputSet, AnUnkeptRejectedSourceLeavesNoTemporary) {
   jex_test::Harness h;
   h.files().Write("PROG.BAS", "old source");
   std::filesystem::create_directory(h.dir() / "PROG.ERR");
@@ -119,7 +119,7 @@ TEST(OutputSet, ARejectedSourceThatCannotBeKeptLeavesNoTemporary) {
 
 // A link left at a temporary's name (pointing at nothing yet) is passed by: the run writes
 // through no link, and no link takes an output's place.
-TEST(OutputSet, ALinkAtATemporarysNameIsNotWrittenThrough) {
+TEST(OutputSet, ALinkAtATemporaryNameIsNotFollowed) {
   jex_test::Harness h;
   const std::filesystem::path outside = h.dir() / "sub" / "outside.txt";
   std::filesystem::create_directory(h.dir() / "sub");

@@ -14,7 +14,7 @@ using gen::listing_test::Trace;
 
 class OutputNames : public ::testing::Test, public gen::listing_test::ListingBase {};
 
-TEST_F(OutputNames, ASourceExtensionOfTheCompilersFilesIsRefused) {
+TEST_F(OutputNames, CompilerOutputExtensionsAreRefused) {
   reports = {Report("1", "REPA", "2,1")};
   inquiries = {Inquiry("1", "INQA")};
   settings.quickbasic_dir = "C:\\QB45\\";
