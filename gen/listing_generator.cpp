@@ -170,7 +170,7 @@ long ListingGenerator::LookUp(const std::string& answer, long count, std::string
   }
   if (!std::all_of(answer.begin(), answer.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
       answer.size() > 4) {
-    problem = "Type a " + noun + " number, A for all, or nothing.";
+    problem = std::string(noun[0] == 'i' ? "Type an " : "Type a ") + noun + " number, A for all, or nothing.";
     return 0;
   }
   const std::string key = definitions::DefinitionKey(answer);

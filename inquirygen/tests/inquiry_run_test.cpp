@@ -155,6 +155,24 @@ TEST_F(InquiryRun, TheAnswerIsReadWholeAndLookedUpByKey) {
   EXPECT_EQ(Trace(result), (std::vector<std::string>{"JEX7"}));
 }
 
+TEST_F(InquiryRun, ARefusedAnswerSaysWhy) {
+  for (int i = 1; i <= 12; ++i) inquiries.push_back(Inquiry(std::to_string(i), "INQ" + Two(i)));
+  inquiries[2].deleted_flag = 'D';
+  People(3);
+  WriteFiles();
+  const std::pair<const char*, const char*> cases[] = {
+      {"x", "Type an inquiry number, A for all, or nothing."},
+      {"13", "There is no inquiry 13."},
+      {"3", "The inquiry 3 is deleted."},
+      {" 12", "Type the inquiry number without a blank before it."}};
+  for (const auto& [answer, message] : cases) {
+    const tools::PlayResult result = Play("JEX6", std::string(answer) + "{Enter}");
+    std::string row9;
+    for (int col = 10; col <= 79; ++col) row9 += static_cast<char>(result.screen.cell(9, col).ch);
+    EXPECT_EQ(basic::RTrim(row9), message) << answer;
+  }
+}
+
 TEST_F(InquiryRun, AllInquiriesRunNoBatchFileInBetween) {
   inquiries = {Inquiry("1", "INQA"), Inquiry("2", "INQB"), Inquiry("3", "INQC")};
   People(3);
@@ -175,6 +193,29 @@ TEST_F(InquiryRun, AGridWiderThanTheScreenIsRefused) {
   const tools::PlayResult result = Play("JEX6", "{Enter}{Enter}");
   EXPECT_FALSE(Exists("INQA.Q&Z"));
   EXPECT_NE(result.screen_text.find("positions, 79 at most"), std::string::npos);
+}
+
+TEST_F(InquiryRun, ATwentyFirstNumberFormatIsRefused) {
+  // Eleven numeric fields of distinct formats fit the grid (69 columns); totalled, each
+  // needs its total format too: 22 formats, two more than the program may hold.
+  fields.clear();
+  const char* formats[][2] = {{"1", "0"}, {"2", "0"}, {"5", "0"}, {"6", "0"}, {"1", "1"}, {"2", "1"},
+                              {"1", "2"}, {"2", "2"}, {"1", "3"}, {"2", "3"}, {"1", "4"}};
+  std::string list;
+  for (int k = 1; k <= 11; ++k) {
+    fields.push_back(gen::listing_test::Field(10 * k, "n" + Two(k), "N", formats[k - 1][0], formats[k - 1][1], "N"));
+    list += (k > 1 ? "," : "") + std::to_string(k);
+  }
+  inquiries = {Inquiry("1", "INQA", list, "1")};
+  WriteFiles();
+  Play("JEX6", "{Enter}{Enter}");
+  ASSERT_TRUE(Exists("INQA.Q&Z"));  // eleven formats are fine
+  std::filesystem::remove(dir.path() / "INQA.Q&Z");
+  inquiries[0].total_list = list;
+  WriteFiles();
+  const tools::PlayResult result = Play("JEX6", "{Enter}{Enter}");
+  EXPECT_FALSE(Exists("INQA.Q&Z"));
+  EXPECT_NE(result.screen_text.find("The fields need 22 number formats, 20 at most"), std::string::npos);
 }
 
 TEST_F(InquiryRun, FromTheEditorAndBack) {
