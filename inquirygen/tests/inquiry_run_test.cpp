@@ -99,6 +99,24 @@ TEST_F(InquiryRun, HomeEndAndPgUpCountTheRowsShown) {
   EXPECT_EQ(Window(), rows(1, 21));
 }
 
+TEST_F(InquiryRun, EndAndPgUpCountTheRowsASelectionShows) {
+  inquiries = {Inquiry("1", "INQA")};
+  People(99);  // 43 rows of sex F (every seventh deleted)
+  Generate();
+  const std::vector<std::string> shown = Names(1, 99, true);
+  ASSERT_EQ(shown.size(), 43u);
+  auto rows = [&](size_t first, size_t last) {  // shown rows first..last (from 1)
+    return std::vector<std::string>(shown.begin() + static_cast<long>(first - 1),
+                                    shown.begin() + static_cast<long>(last));
+  };
+  // The dialog: printed field 3 (sex) = F; then Enter at the prompt.
+  const std::string select = "s3{Enter}={Enter}F{Enter}{Enter}{Enter}{Enter}";
+  RunCommand("QBASIC /RUN INQA.Q&Z", select + "{End}");
+  EXPECT_EQ(Window(), rows(23, 43));
+  RunCommand("QBASIC /RUN INQA.Q&Z", select + "{PgDn}{PgUp}");
+  EXPECT_EQ(Window(), rows(1, 21));
+}
+
 TEST_F(InquiryRun, AJobStreamSelectsTheFirstListingOnly) {
   settings.quickbasic_dir = "C:\\QB45\\";
   inquiries = {Inquiry("1", "INQA")};
