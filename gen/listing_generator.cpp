@@ -142,8 +142,11 @@ std::optional<long> ListingGenerator::ChooseDefinition(long count) {
     screen.print("The " + std::string(kind_.noun) + " specification file contains" +
                  basic::PrintedNumber(static_cast<double>(count), basic::NumKind::Long) + "records");
     screen.newline();
-    screen.locate(7, 10);
-    screen.print(std::string(70, ' '));
+    // A long answer asked before may have run on into row 8.
+    for (int row = 7; row <= 8; ++row) {
+      screen.locate(row, 1);
+      screen.print(std::string(80, ' '));
+    }
     screen.locate(7, 10);
     screen.print(std::string(kind_.question));
     const std::string typed = ReadTypedLine(m_);

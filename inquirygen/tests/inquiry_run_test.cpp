@@ -38,6 +38,12 @@ class InquiryRun : public ::testing::Test, public gen::listing_test::ListingBase
   }
   // The name shown in a grid row, or "" for an empty row.
   std::string Name(int row) const { return basic::RTrim(machine->row_text(row).substr(1, 25)); }
+  // A row of a play's last screen without its trailing blanks.
+  static std::string Row(const tools::PlayResult& r, int row) {
+    std::string text;
+    for (int col = 1; col <= 80; ++col) text += static_cast<char>(r.screen.cell(row, col).ch);
+    return basic::RTrim(text);
+  }
   // The names in rows 4-24, "" for empty rows.
   std::vector<std::string> Window() const {
     std::vector<std::string> out;
@@ -185,10 +191,12 @@ TEST_F(InquiryRun, ARefusedAnswerSaysWhy) {
       {" 12", "Type the inquiry number without a blank before it."}};
   for (const auto& [answer, message] : cases) {
     const tools::PlayResult result = Play("JEX6", std::string(answer) + "{Enter}");
-    std::string row9;
-    for (int col = 10; col <= 79; ++col) row9 += static_cast<char>(result.screen.cell(9, col).ch);
-    EXPECT_EQ(basic::RTrim(row9), message) << answer;
+    EXPECT_EQ(Row(result, 9), "         " + std::string(message)) << answer;
   }
+  // A long answer runs on into row 8; the question asked again starts on clean rows.
+  const tools::PlayResult result = Play("JEX6", "abcdefghijklmnopqrstuvwxyz{Enter}1");
+  EXPECT_EQ(Row(result, 7), "         Enter inquiry number, <A> for all, or press <Enter> to exit.1");
+  EXPECT_EQ(Row(result, 8), "");
 }
 
 TEST_F(InquiryRun, AllInquiriesRunNoBatchFileInBetween) {
