@@ -188,7 +188,11 @@ bool DefinitionEditor::CommandKey(uint8_t scan) {
   return false;
 }
 
-void DefinitionEditor::ActiveKeysLine() { DrawActiveKeys(m_.screen, 6); }
+void DefinitionEditor::ActiveKeysLine() {
+  DrawActiveKeys(m_.screen, 6);
+  // Here the two blanks after the keys (columns 75 and 76) take the values' colour.
+  PrintAt(m_.screen, 24, 75, "  ");
+}
 
 FieldEditResult DefinitionEditor::Edit(int n, int row, int col, std::string& value, const FieldSpec& spec) {
   field_ = n;
