@@ -107,6 +107,15 @@ TEST_F(InquiryEditorTest, TheRecordCycleAndItsHandOvers) {
   }
 }
 
+// After "S" the inquiry on screen keeps its record: "D" deletes it and no other.
+TEST_F(InquiryEditorTest, SortThenDeleteHitsTheInquiryOnScreen) {
+  WriteInquiries({Inquiry("3", "q3"), Inquiry("1", "q1"), Inquiry("2", "q2")});
+  Run("3{Enter}SD");
+  EXPECT_TRUE(Stored(1).deleted());
+  EXPECT_FALSE(Stored(2).deleted());
+  EXPECT_FALSE(Stored(3).deleted());
+}
+
 // The Active Keys line: its text in 0 on 7 from column 6, then two blanks in 15 on 1, both
 // after field 02 of a new inquiry and when a command is carried out.
 TEST_F(InquiryEditorTest, ActiveKeysLineEndsInTwoBlueBlanks) {
