@@ -108,7 +108,7 @@ TEST_F(InquiryEditorTest, TheRecordCycleAndItsHandOvers) {
 }
 
 // After "S" the inquiry on screen keeps its record: "D" deletes it and no other.
-TEST_F(InquiryEditorTest, SortThenDeleteHitsTheInquiryOnScreen) {
+TEST_F(InquiryEditorTest, SortThenDeleteHitsTheOneOnScreen) {
   WriteInquiries({Inquiry("3", "q3"), Inquiry("1", "q1"), Inquiry("2", "q2")});
   Run("3{Enter}SD");
   EXPECT_TRUE(Stored(1).deleted());
