@@ -142,8 +142,11 @@ std::optional<long> ListingGenerator::ChooseDefinition(long count) {
     screen.print("The " + std::string(kind_.noun) + " specification file contains" +
                  basic::PrintedNumber(static_cast<double>(count), basic::NumKind::Long) + "records");
     screen.newline();
-    screen.locate(7, 10);
-    screen.print(std::string(70, ' '));
+    // A long answer asked before may have run on into row 8.
+    for (int row = 7; row <= 8; ++row) {
+      screen.locate(row, 1);
+      screen.print(std::string(80, ' '));
+    }
     screen.locate(7, 10);
     screen.print(std::string(kind_.question));
     const std::string typed = ReadTypedLine(m_);
@@ -170,7 +173,7 @@ long ListingGenerator::LookUp(const std::string& answer, long count, std::string
   }
   if (!std::all_of(answer.begin(), answer.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
       answer.size() > 4) {
-    problem = "Type a " + noun + " number, A for all, or nothing.";
+    problem = std::string(noun[0] == 'i' ? "Type an " : "Type a ") + noun + " number, A for all, or nothing.";
     return 0;
   }
   const std::string key = definitions::DefinitionKey(answer);
