@@ -5,8 +5,11 @@
 
 namespace jex {
 
-// Row 24 blanked, then "Active Keys: ..." and two blanks from `column` in 0 on 7; leaves
-// colour 15 on 1.
-void DrawActiveKeys(dos::Screen& screen, int column);
+// Where the two blanks after the text take their colour from.
+enum class ActiveKeysBlanks { KeyColour, FieldColour };
+
+// Row 24 blanked, then "Active Keys: ..." from `column` in 0 on 7 and two blanks, in 0 on 7
+// or (the report and inquiry definitions editors) in 15 on 1; leaves colour 15 on 1.
+void DrawActiveKeys(dos::Screen& screen, int column, ActiveKeysBlanks blanks = ActiveKeysBlanks::KeyColour);
 
 }  // namespace jex

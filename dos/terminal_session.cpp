@@ -359,6 +359,9 @@ void TerminalSession::prepare_exec() {
     if (scr_dump(dump_.c_str()) == OK) dump = dump_.string();
   }
   setenv("JEXFORGE_HANDOVER", dump.c_str(), 1);
+  // The next program sets its own shape when it shows the cursor; one that never does
+  // would leave this one's behind at the end.
+  restore_cursor_shape();
   reset_shell_mode();
   std::fflush(stdout);
   g_restore.armed = 0;

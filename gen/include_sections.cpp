@@ -22,10 +22,12 @@ std::string Upper(std::string_view cut) { return basic::UCase(basic::RTrim(cut))
 }  // namespace
 
 std::string CutIncludeComment(std::string_view line) {
+  // A comment line from column 1 is copied whole, apostrophes inside it included.
+  if (!line.empty() && line[0] == '\'') return std::string(line);
   bool in_string = false;
   for (size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '"') in_string = !in_string;
-    else if (line[i] == '\'' && !in_string && i > 0) return std::string(line.substr(0, i));
+    else if (line[i] == '\'' && !in_string) return std::string(line.substr(0, i));
   }
   return std::string(line);
 }

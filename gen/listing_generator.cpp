@@ -142,8 +142,11 @@ std::optional<long> ListingGenerator::ChooseDefinition(long count) {
     screen.print("The " + std::string(kind_.noun) + " specification file contains" +
                  basic::PrintedNumber(static_cast<double>(count), basic::NumKind::Long) + "records");
     screen.newline();
-    screen.locate(7, 10);
-    screen.print(std::string(70, ' '));
+    // A long answer asked before may have run on into row 8.
+    for (int row = 7; row <= 8; ++row) {
+      screen.locate(row, 1);
+      screen.print(std::string(80, ' '));
+    }
     screen.locate(7, 10);
     screen.print(std::string(kind_.question));
     const std::string typed = ReadTypedLine(m_);
@@ -170,7 +173,7 @@ long ListingGenerator::LookUp(const std::string& answer, long count, std::string
   }
   if (!std::all_of(answer.begin(), answer.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
       answer.size() > 4) {
-    problem = "Type a " + noun + " number, A for all, or nothing.";
+    problem = std::string(noun[0] == 'i' ? "Type an " : "Type a ") + noun + " number, A for all, or nothing.";
     return 0;
   }
   const std::string key = definitions::DefinitionKey(answer);
@@ -206,7 +209,9 @@ void ListingGenerator::GenerateOne(long record_number, long count) {
            "Change the " + std::string(kind_.noun) + " definition, then make it again.", "Press <Enter> to exit.");
     StartEditor();
   }
-  const std::string output_names[] = {source, batch, prog + ".ERR"};
+  // The object and program files the compiling batch file makes count with the outputs:
+  // a source extension of OBJ or EXE would have the compile write over the new source.
+  const std::string output_names[] = {source, batch, prog + ".ERR", prog + ".OBJ", prog + ".EXE"};
   const std::string kept[] = {FormFileName(DB_), DB_ + ".US1", DB_ + ".US2", include, data_file_};
   if (const std::optional<std::string> problem = OutputNamesProblem(output_names, kept)) {
     Refuse(" JEX - Setup Error ", *problem, "Change the names, then make the program again.",

@@ -1,6 +1,8 @@
 // The temporaries of a generator's run and their commit, keep or removal.
 #include "gen/output_set.h"
 
+#include <filesystem>
+
 #include "basic/text.h"
 #include "dos/error.h"
 
@@ -15,6 +17,17 @@ std::string DirectoryOf(std::string_view name) {
 }
 
 bool SameName(std::string_view a, std::string_view b) { return basic::UCase(a) == basic::UCase(b); }
+
+// True when any entry stands at the name, a link to nothing included: a temporary is only
+// made where nothing is, so that it is never written through a link.
+bool AnythingAt(dos::Machine& m, std::string_view name) {
+  try {
+    std::error_code ec;
+    return std::filesystem::symlink_status(m.fs.resolve(name), ec).type() != std::filesystem::file_type::not_found;
+  } catch (const dos::Error&) {
+    return false;
+  }
+}
 
 }  // namespace
 
@@ -38,7 +51,7 @@ std::string OutputSet::NewTemporaryName(std::string_view name) const {
   for (int n = 0; n < 10000; ++n) {
     std::string digits = std::to_string(n);
     const std::string candidate = dir + "~JEX" + std::string(4 - digits.size(), '0') + digits + ".$$$";
-    bool taken = m_.fs.exists(candidate) || m_.fs.is_directory(candidate);
+    bool taken = m_.fs.exists(candidate) || m_.fs.is_directory(candidate) || AnythingAt(m_, candidate);
     for (const Output& o : outputs_) taken = taken || SameName(o.temporary, candidate);
     if (!taken) return candidate;
   }
@@ -79,19 +92,23 @@ void OutputSet::KeepRejected(std::string_view name, std::string_view kept_as) {
   Close();
   for (auto it = outputs_.begin(); it != outputs_.end(); ++it) {
     if (!SameName(it->name, name)) continue;
-    const std::string temporary = it->temporary;
+    // Until it is kept, the temporary stays one of the set, removed if keeping it fails.
+    m_.fs.replace(it->temporary, kept_as);
     outputs_.erase(it);
-    m_.fs.replace(temporary, kept_as);
     break;
   }
   Abandon();
 }
 
 void OutputSet::Abandon() {
-  Close();
   std::vector<Output> left;
   left.swap(outputs_);
   for (const Output& o : left) {
+    try {
+      // What the stream still held may fail to be written (a full disk): it is thrown away.
+      m_.files.close(o.file_number);
+    } catch (const dos::Error&) {
+    }
     try {
       m_.fs.remove(o.temporary);
     } catch (const dos::Error&) {

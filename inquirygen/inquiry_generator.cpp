@@ -57,7 +57,9 @@ std::optional<std::string> InquiryGenerator::Prepare(const std::vector<uint8_t>&
   inquiry_ = definitions::InquiryDefinitionRecord::FromBytes(record);
   const definitions::ProgramNames names =
       definitions::ReadProgramNames(m_, db_, definitions::DefinitionKind::Inquiry, record_number);
-  const definitions::CheckResult check = definitions::CheckInquiryDefinition(inquiry_, fields_, names);
+  definitions::CheckResult check = definitions::CheckInquiryDefinition(inquiry_, fields_, names);
+  // A total list read from the file registers total formats beside the print formats.
+  if (check.ok()) check = definitions::CheckPrintFormats(inquiry_.print_list, inquiry_.total_list, fields_);
   if (!check.ok()) return RefusalText(check);
   plan_ = NewPlan(inquiry_.program_name, inquiry_.title, NamedFields(inquiry_.print_list, fields_, false),
                   NamedFields(inquiry_.sort_list, fields_, false), NamedFields(inquiry_.total_list, fields_, true),

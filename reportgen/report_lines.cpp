@@ -49,10 +49,12 @@ void ReportGenerator::EmitLabelLines(gen::SourcePass& pass) {
       pass.WriteSourceLine("LPRINT " + q + q);
     } else {
       const std::string ref = gen::FieldReference(plan_, field);
+      // The text that "/" trims and "?" tests: a number's as STR$ gives it.
+      const std::string as_text = field.text ? ref : "STR$(" + ref + ")";
       if (!joined) line = "LPRINT ";
       switch (sep) {
         case '/':
-          line += joined ? "; " + q + " " + q + ";  RTRIM$(" + ref + ")" : "TAB(1); RTRIM$(" + ref + ")";
+          line += joined ? "; " + q + " " + q + ";  RTRIM$(" + as_text + ")" : "TAB(1); RTRIM$(" + as_text + ")";
           joined = true;
           break;
         case ';':
@@ -60,8 +62,8 @@ void ReportGenerator::EmitLabelLines(gen::SourcePass& pass) {
           joined = true;
           break;
         case '?':
-          conditional.push_back(ref);
-          line = "IF RTRIM$(" + ref + ") <> " + q + q + " THEN " + line + "TAB(1); " + ref;
+          conditional.push_back(as_text);
+          line = "IF RTRIM$(" + as_text + ") <> " + q + q + " THEN " + line + "TAB(1); " + ref;
           joined = false;
           break;
         default:

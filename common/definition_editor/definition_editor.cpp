@@ -188,7 +188,7 @@ bool DefinitionEditor::CommandKey(uint8_t scan) {
   return false;
 }
 
-void DefinitionEditor::ActiveKeysLine() { DrawActiveKeys(m_.screen, 6); }
+void DefinitionEditor::ActiveKeysLine() { DrawActiveKeys(m_.screen, 6, ActiveKeysBlanks::FieldColour); }
 
 FieldEditResult DefinitionEditor::Edit(int n, int row, int col, std::string& value, const FieldSpec& spec) {
   field_ = n;

@@ -261,6 +261,32 @@ TEST(Terminal, CursorShowsInsertModeAndIsRestored) {
   EXPECT_EQ(bytes.find("\x1b[3 q", block), std::string::npos) << "no shape sent again after insert mode";
 }
 
+// A program that hands over in insert mode gives the terminal its own shape back first: the
+// next program may never show the cursor, and would end leaving the block behind.
+TEST(Terminal, HandOverRestoresTheCursorShape) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  Tmux t(80, 25, kProbe);
+  std::string log = std::filesystem::temp_directory_path() / ("jexdos-handshape-" + std::to_string(getpid()));
+  t.pipe_to(log);
+  ASSERT_TRUE(t.wait_for("probe"));
+  t.keys("c");
+  ASSERT_TRUE(t.wait_for("KEY 99"));
+  t.keys("i");
+  ASSERT_TRUE(t.wait_for("KEY 105"));
+  t.keys("h");
+  ASSERT_TRUE(t.wait_for("probe next"));
+  t.keys("q");
+  ASSERT_TRUE(t.wait_for("EXIT=0")) << t.pane();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::ifstream sent(log, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(sent)), {});
+  std::filesystem::remove(log);
+  const size_t block = bytes.rfind("\x1b[1 q");
+  ASSERT_NE(block, std::string::npos);
+  const size_t own = std::min(bytes.find("\x1b[0 q", block), bytes.find("\x1b[2 q", block));
+  EXPECT_NE(own, std::string::npos) << "the block cursor outlives the programs";
+}
+
 TEST(Terminal, QuitsNormally) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
   Tmux t(100, 30, kProbe);

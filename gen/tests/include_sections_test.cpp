@@ -16,6 +16,7 @@ TEST(IncludeMerge, CutsCommentsOnlyOutsideStringLiterals) {
   const Case cases[] = {
       {"PRINT x ' show it", "PRINT x "},
       {"' a whole comment", "' a whole comment"},
+      {"' it's whole: 'x' too", "' it's whole: 'x' too"},
       {"   ' indented comment", "   "},
       {"PRINT \"Don't\"", "PRINT \"Don't\""},
       {"PRINT \"Don't\" ' but this", "PRINT \"Don't\" "},

@@ -2,6 +2,11 @@
 // leaving, rejected with the source kept), and the check of a new source.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -58,6 +63,76 @@ TEST(OutputSet, EachWayARunEnds) {
       EXPECT_EQ(h.files().Read("PROG.ERR"), "new source");
     }
   }
+}
+
+// A full disk found only when the temporaries are closed (what the stream still held does
+// not fit): leaving the run still removes every temporary and keeps the old outputs. The
+// run is a child process whose files may not grow past 1 KB.
+TEST(OutputSet, AFailedLastWriteStillRemovesTemporaries) {
+  jex_test::Harness h;
+  h.files().Write("PROG.BAS", "old source");
+  h.files().Write("PROG.BAT", "old batch");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    try {
+      OutputSet outputs(h.m());
+      outputs.Open("PROG.BAS", 1);
+      outputs.Open("PROG.BAT", 2);
+      h.m().files.write(1, std::string(3000, 's'));  // held in the stream's buffer
+      h.m().files.write(2, "new batch");
+      throw dos::Error(dos::kDiskFull);
+    } catch (const dos::Error&) {
+    }
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(Names(h.dir()), (std::vector<std::string>{"PROG.BAS", "PROG.BAT"}));
+  EXPECT_EQ(h.files().Read("PROG.BAS"), "old source");
+  EXPECT_EQ(h.files().Read("PROG.BAT"), "old batch");
+}
+
+// A rejected source that cannot be kept (a directory has the name) is an error, and the
+// run still leaves no temporary behind.
+TEST(OutputSet, AnUnkeptRejectedSourceLeavesNoTemporary) {
+  jex_test::Harness h;
+  h.files().Write("PROG.BAS", "old source");
+  std::filesystem::create_directory(h.dir() / "PROG.ERR");
+  try {
+    OutputSet outputs(h.m());
+    outputs.Open("PROG.BAS", 1);
+    outputs.Open("PROG.BAT", 2);
+    h.m().files.write(1, "new source");
+    outputs.KeepRejected("PROG.BAS", "PROG.ERR");
+    ADD_FAILURE() << "kept";
+  } catch (const dos::Error& e) {
+    EXPECT_EQ(e.code, dos::kPathFileAccessError);
+  }
+  EXPECT_EQ(Names(h.dir()), (std::vector<std::string>{"PROG.BAS", "PROG.ERR"}));
+  EXPECT_EQ(h.files().Read("PROG.BAS"), "old source");
+}
+
+// A link left at a temporary's name (pointing at nothing yet) is passed by: the run writes
+// through no link, and no link takes an output's place.
+TEST(OutputSet, ALinkAtATemporaryNameIsNotFollowed) {
+  jex_test::Harness h;
+  const std::filesystem::path outside = h.dir() / "sub" / "outside.txt";
+  std::filesystem::create_directory(h.dir() / "sub");
+  std::filesystem::create_symlink(outside, h.dir() / "~JEX0000.$$$");
+  {
+    OutputSet outputs(h.m());
+    outputs.Open("PROG.BAS", 1);
+    h.m().files.write(1, "new source");
+    outputs.Commit();
+  }
+  EXPECT_FALSE(std::filesystem::exists(outside));
+  EXPECT_FALSE(std::filesystem::is_symlink(h.dir() / "PROG.BAS"));
+  EXPECT_EQ(h.files().Read("PROG.BAS"), "new source");
 }
 
 // An output that cannot be replaced is refused before its temporary exists.

@@ -9,6 +9,7 @@
 #include "common/definition_editor/tests/definitions_chain.h"
 #include "common/definitions/definition_record.h"
 #include "inquiry/program.h"
+#include "testing/harness.h"
 
 namespace {
 
@@ -103,6 +104,30 @@ TEST_F(InquiryEditorTest, TheRecordCycleAndItsHandOvers) {
                         Case{"1{Enter}{Left}", "JEXM"}, Case{"1{Enter}m{Enter}", "JEX6"}}) {
     Run(c.keys);
     EXPECT_EQ(chain.starts(), std::vector<std::string>{kJex + c.program}) << c.keys;
+  }
+}
+
+// After "S" the inquiry on screen keeps its record: "D" deletes it and no other.
+TEST_F(InquiryEditorTest, SortThenDeleteHitsTheOneOnScreen) {
+  WriteInquiries({Inquiry("3", "q3"), Inquiry("1", "q1"), Inquiry("2", "q2")});
+  Run("3{Enter}SD");
+  EXPECT_TRUE(Stored(1).deleted());
+  EXPECT_FALSE(Stored(2).deleted());
+  EXPECT_FALSE(Stored(3).deleted());
+}
+
+// The Active Keys line: its text in 0 on 7 from column 6, then two blanks in 15 on 1, both
+// after field 02 of a new inquiry and when a command is carried out.
+TEST_F(InquiryEditorTest, ActiveKeysLineEndsInTwoBlueBlanks) {
+  WriteInquiries({Inquiry("1", "q1")});
+  const std::string text = "Active Keys: <PgUp>, <PgDn>, <Arrows>, <Del>, <Ins>, <Esc> or <Enter>";
+  for (const char* keys : {"2{Enter}{Enter}", "1{Enter}3{Enter}"}) {
+    Run(keys);
+    EXPECT_EQ(chain.Text(24, 6, 69), text) << keys;
+    EXPECT_EQ(chain.Attr(24, 6), jex_test::Attr(0, 7)) << keys;
+    EXPECT_EQ(chain.Attr(24, 74), jex_test::Attr(0, 7)) << keys;
+    EXPECT_EQ(chain.Attr(24, 75), jex_test::Attr(15, 1)) << keys;
+    EXPECT_EQ(chain.Attr(24, 76), jex_test::Attr(15, 1)) << keys;
   }
 }
 

@@ -38,6 +38,12 @@ class InquiryRun : public ::testing::Test, public gen::listing_test::ListingBase
   }
   // The name shown in a grid row, or "" for an empty row.
   std::string Name(int row) const { return basic::RTrim(machine->row_text(row).substr(1, 25)); }
+  // A row of a play's last screen without its trailing blanks.
+  static std::string Row(const tools::PlayResult& r, int row) {
+    std::string text;
+    for (int col = 1; col <= 80; ++col) text += static_cast<char>(r.screen.cell(row, col).ch);
+    return basic::RTrim(text);
+  }
   // The names in rows 4-24, "" for empty rows.
   std::vector<std::string> Window() const {
     std::vector<std::string> out;
@@ -99,6 +105,24 @@ TEST_F(InquiryRun, HomeEndAndPgUpCountTheRowsShown) {
   EXPECT_EQ(Window(), rows(1, 21));
 }
 
+TEST_F(InquiryRun, EndAndPgUpCountTheRowsASelectionShows) {
+  inquiries = {Inquiry("1", "INQA")};
+  People(99);  // 43 rows of sex F (every seventh deleted)
+  Generate();
+  const std::vector<std::string> shown = Names(1, 99, true);
+  ASSERT_EQ(shown.size(), 43u);
+  auto rows = [&](size_t first, size_t last) {  // shown rows first..last (from 1)
+    return std::vector<std::string>(shown.begin() + static_cast<long>(first - 1),
+                                    shown.begin() + static_cast<long>(last));
+  };
+  // The dialog: printed field 3 (sex) = F; then Enter at the prompt.
+  const std::string select = "s3{Enter}={Enter}F{Enter}{Enter}{Enter}{Enter}";
+  RunCommand("QBASIC /RUN INQA.Q&Z", select + "{End}");
+  EXPECT_EQ(Window(), rows(23, 43));
+  RunCommand("QBASIC /RUN INQA.Q&Z", select + "{PgDn}{PgUp}");
+  EXPECT_EQ(Window(), rows(1, 21));
+}
+
 TEST_F(InquiryRun, AJobStreamSelectsTheFirstListingOnly) {
   settings.quickbasic_dir = "C:\\QB45\\";
   inquiries = {Inquiry("1", "INQA")};
@@ -155,6 +179,26 @@ TEST_F(InquiryRun, TheAnswerIsReadWholeAndLookedUpByKey) {
   EXPECT_EQ(Trace(result), (std::vector<std::string>{"JEX7"}));
 }
 
+TEST_F(InquiryRun, ARefusedAnswerSaysWhy) {
+  for (int i = 1; i <= 12; ++i) inquiries.push_back(Inquiry(std::to_string(i), "INQ" + Two(i)));
+  inquiries[2].deleted_flag = 'D';
+  People(3);
+  WriteFiles();
+  const std::pair<const char*, const char*> cases[] = {
+      {"x", "Type an inquiry number, A for all, or nothing."},
+      {"13", "There is no inquiry 13."},
+      {"3", "The inquiry 3 is deleted."},
+      {" 12", "Type the inquiry number without a blank before it."}};
+  for (const auto& [answer, message] : cases) {
+    const tools::PlayResult result = Play("JEX6", std::string(answer) + "{Enter}");
+    EXPECT_EQ(Row(result, 9), "         " + std::string(message)) << answer;
+  }
+  // A long answer runs on into row 8; the question asked again starts on clean rows.
+  const tools::PlayResult result = Play("JEX6", "abcdefghijklmnopqrstuvwxyz{Enter}1");
+  EXPECT_EQ(Row(result, 7), "         Enter inquiry number, <A> for all, or press <Enter> to exit.1");
+  EXPECT_EQ(Row(result, 8), "");
+}
+
 TEST_F(InquiryRun, AllInquiriesRunNoBatchFileInBetween) {
   inquiries = {Inquiry("1", "INQA"), Inquiry("2", "INQB"), Inquiry("3", "INQC")};
   People(3);
@@ -175,6 +219,29 @@ TEST_F(InquiryRun, AGridWiderThanTheScreenIsRefused) {
   const tools::PlayResult result = Play("JEX6", "{Enter}{Enter}");
   EXPECT_FALSE(Exists("INQA.Q&Z"));
   EXPECT_NE(result.screen_text.find("positions, 79 at most"), std::string::npos);
+}
+
+TEST_F(InquiryRun, ATwentyFirstNumberFormatIsRefused) {
+  // Eleven numeric fields of distinct formats fit the grid (69 columns); totalled, each
+  // needs its total format too: 22 formats, two more than the program may hold.
+  fields.clear();
+  const char* formats[][2] = {{"1", "0"}, {"2", "0"}, {"5", "0"}, {"6", "0"}, {"1", "1"}, {"2", "1"},
+                              {"1", "2"}, {"2", "2"}, {"1", "3"}, {"2", "3"}, {"1", "4"}};
+  std::string list;
+  for (int k = 1; k <= 11; ++k) {
+    fields.push_back(gen::listing_test::Field(10 * k, "n" + Two(k), "N", formats[k - 1][0], formats[k - 1][1], "N"));
+    list += (k > 1 ? "," : "") + std::to_string(k);
+  }
+  inquiries = {Inquiry("1", "INQA", list, "1")};
+  WriteFiles();
+  Play("JEX6", "{Enter}{Enter}");
+  ASSERT_TRUE(Exists("INQA.Q&Z"));  // eleven formats are fine
+  std::filesystem::remove(dir.path() / "INQA.Q&Z");
+  inquiries[0].total_list = list;
+  WriteFiles();
+  const tools::PlayResult result = Play("JEX6", "{Enter}{Enter}");
+  EXPECT_FALSE(Exists("INQA.Q&Z"));
+  EXPECT_NE(result.screen_text.find("The fields need 22 number formats, 20 at most"), std::string::npos);
 }
 
 TEST_F(InquiryRun, FromTheEditorAndBack) {

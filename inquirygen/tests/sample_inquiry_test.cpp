@@ -54,6 +54,21 @@ TEST_F(SampleInquiry, ShowsTheGridOfTheLiveRecords) {
                           std::string(8, '\xc4') + "\xc1\xc4\xc1" + std::string(25, '\xc4') + "\xd9");
 }
 
+TEST_F(SampleInquiry, AGridOfExactly79ColumnsClosesAtColumn80) {
+  // Name 25, spouse 25, city 24 and sex 1, each with its separator: 79 columns, no fill.
+  inquiries = {Inquiry("1", "PHBKI1", "2,7,4,6")};
+  Generate();
+  const tools::PlayResult run = Play("", "{Enter}", "QBASIC /RUN PHBKI1.Q&Z");
+  const std::vector<std::string> rows = Rows(run);
+  const std::string line = std::string(25, '\xc4');
+  EXPECT_EQ(rows[2], "\xc3" + line + "\xc2" + line + "\xc2" + std::string(24, '\xc4') + "\xc2\xc4\xb4");
+  EXPECT_EQ(rows[3], "\xb3" "Baker                    \xb3" "Carl                     \xb3" "Oslo" +
+                         std::string(20, ' ') + "\xb3" "F\xb3");
+  EXPECT_EQ(rows[23], "\xb3" + std::string(25, ' ') + "\xb3" + std::string(25, ' ') + "\xb3" +
+                          std::string(24, ' ') + "\xb3 \xb3");
+  EXPECT_EQ(rows[24], "\xc0" + line + "\xc1" + line + "\xc1" + std::string(24, '\xc4') + "\xc1\xc4\xd9");
+}
+
 TEST_F(SampleInquiry, NumericColumnsLineUpWithTheirBorders) {
   // The amount (7 and 2 decimals: 11 wide) and a whole number of 4 (5 wide, not in the
   // data file, so only the source is checked for it).

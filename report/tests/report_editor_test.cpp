@@ -121,6 +121,19 @@ TEST_F(ReportEditorTest, CommandLineSteps) {
   EXPECT_EQ(chain.Text(8, 16, 2), "r1");
 }
 
+TEST_F(ReportEditorTest, ActiveKeysLineWhileAFieldIsEdited) {
+  WriteReports({Report("1", "r1")});
+  for (const char* keys : {"1{Enter}3{Enter}", "2{Enter}{Enter}"}) {
+    Run(keys);
+    EXPECT_EQ(chain.Text(24, 6, 71), "Active Keys: <PgUp>, <PgDn>, <Arrows>, <Del>, <Ins>, <Esc> or <Enter>  ")
+        << keys;
+    EXPECT_EQ(chain.Attr(24, 74), dos::Screen::make_attribute(0, 7)) << keys;
+    // The two blanks after it are in the fields' colour.
+    EXPECT_EQ(chain.Attr(24, 75), dos::Screen::make_attribute(15, 1)) << keys;
+    EXPECT_EQ(chain.Attr(24, 76), dos::Screen::make_attribute(15, 1)) << keys;
+  }
+}
+
 TEST_F(ReportEditorTest, KeyCannotBeChanged) {
   WriteReports({Report("1", "r1")});
   Run("1{Enter}1{Enter}");

@@ -121,6 +121,22 @@ TEST_F(ShippedReport, EscWhilePrintingStopsAfterTheLine) {
   EXPECT_TRUE(Has(run.events, "shell JEXM"));
 }
 
+// A printer that is not ready: "R" carries out the refused line again, so nothing is lost
+// and the page number shows again; any other key leaves to "menu".
+TEST_F(ShippedReport, APrinterNotReadyIsRetriedOrLeft) {
+  const std::string whole = Run("PHBKR1", "{Enter}").printed;
+  SampleRun run = Run("PHBKR1", "{Enter}r", 1);
+  EXPECT_TRUE(Showed(run, 12, 32, "Printer Not ready"));
+  EXPECT_TRUE(Showed(run, 13, 32, "Abort or Retry "));
+  EXPECT_EQ(run.printed, whole);
+  EXPECT_TRUE(Showed(run, 12, 32, "Printing Page: 1 "));
+  EXPECT_TRUE(Has(run.events, "shell JEXM"));
+  run = Run("PHBKR1", "{Enter}x", 1);
+  EXPECT_TRUE(Showed(run, 12, 32, "Printer Not ready"));
+  EXPECT_EQ(run.printed.find("Phone Book Report"), std::string::npos);
+  EXPECT_TRUE(Has(run.events, "shell JEXM"));
+}
+
 // "S" at the prompt: the field numbers of the printed fields and the dialog; the criteria
 // then limit the listing.
 TEST_F(ShippedReport, TheSelectionDialogLimitsTheListing) {
