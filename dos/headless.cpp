@@ -76,19 +76,13 @@ class ScriptKeyboard : public Keyboard {
         ++w.next;
         return item.key;
       }
-      if (!w.waiting) {
-        w.waiting = true;
-        w.wait_until = w.clock.elapsed() + item.wait_seconds;
-      }
-      if (w.clock.elapsed() + 1e-9 < w.wait_until) {
+      if (!pass_wait()) {
         // One tick per empty poll; a long wait moves in about kLongWaitPolls steps, so a
         // wait of hours or days still ends soon in a program whose polls are slow.
         const double remaining = w.wait_until - w.clock.elapsed();
         w.clock.advance(std::max(VirtualClock::kTick, std::min(item.wait_seconds / kLongWaitPolls, remaining)));
         return "";
       }
-      w.waiting = false;
-      ++w.next;
     }
     throw KeysExhausted{};
   }
@@ -101,15 +95,8 @@ class ScriptKeyboard : public Keyboard {
   std::vector<std::string> waiting() override {
     std::vector<std::string> keys;
     HeadlessState& w = *w_;
-    while (w.next < w.script.size() && !(w.script[w.next].wait_seconds <= 0 && !w.script[w.next].key.empty())) {
-      if (!w.waiting) {
-        w.waiting = true;
-        w.wait_until = w.clock.elapsed() + w.script[w.next].wait_seconds;
-      }
-      if (w.clock.elapsed() + 1e-9 < w.wait_until) return keys;
-      w.waiting = false;
-      ++w.next;
-    }
+    while (w.next < w.script.size() && !(w.script[w.next].wait_seconds <= 0 && !w.script[w.next].key.empty()))
+      if (!pass_wait()) return keys;
     for (size_t i = w_->next; i < w_->script.size() && w_->script[i].wait_seconds <= 0; ++i)
       if (!w_->script[i].key.empty()) keys.push_back(w_->script[i].key);
     return keys;
@@ -120,6 +107,21 @@ class ScriptKeyboard : public Keyboard {
   }
 
   std::shared_ptr<HeadlessState> w_;
+
+ private:
+  // The script's next item is a wait: starts it when it has not started; true, with the
+  // item passed, once the clock has reached its end.
+  bool pass_wait() {
+    HeadlessState& w = *w_;
+    if (!w.waiting) {
+      w.waiting = true;
+      w.wait_until = w.clock.elapsed() + w.script[w.next].wait_seconds;
+    }
+    if (w.clock.elapsed() + 1e-9 < w.wait_until) return false;
+    w.waiting = false;
+    ++w.next;
+    return true;
+  }
 };
 
 class ScriptClock : public Clock {
