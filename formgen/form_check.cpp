@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "basic/numbers.h"
 #include "basic/text.h"
 #include "common/variable_name.h"
 #include "gen/source_text.h"
@@ -28,6 +29,17 @@ bool IsDigits(std::string_view text) {
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 constexpr int kLongDigits = 9;  // every number of 9 digits fits in a 32-bit integer
+constexpr int kScreenColumns = 80;
+
+// Where a field's value starts on the generated screen, and how many columns it takes:
+// a text its length, a number its input width (digits, decimals, sign and point).
+int ValueColumn(const FieldDefinitionRecord& r) { return r.prompt_width + r.column + 4; }
+
+int ValueWidth(const KeptField& f) {
+  double width = basic::Val(f.record.length);
+  if (f.numeric()) width += basic::Val(f.record.decimals) + 2;
+  return static_cast<int>(width);
+}
 
 // Names the generated program gives its own members and texts: the status member of
 // every record, the record number of the index, and the names a numeric field's input
@@ -71,6 +83,13 @@ std::optional<std::string> FormProblem(std::string_view db, const KeptFields& ke
     // the program.
     if (f.numeric() && gen::FieldTypeName(f.record) == "LONG" && std::stoi(length) > kLongDigits)
       return "Prompt " + prompt + ": a number without decimals holds at most 9 digits.";
+    // The value stands after the prompt, on the prompt's row: past column 80 the program
+    // could not place it (it would stop at its first screen), wrap it over the next row,
+    // and cut it to the columns left on every edit.
+    const int last_column = ValueColumn(f.record) + ValueWidth(f) - 1;
+    if (last_column > kScreenColumns)
+      return "Prompt " + prompt + ": its value would run to column " + std::to_string(last_column) +
+             ", past column 80.";
   }
   if (!key.letters())
     return "The first prompt (" + basic::LTrim(key.record.key) + ") becomes the index: it must be of type L.";

@@ -15,7 +15,8 @@ namespace jex::formgen {
 // field (the key) must be a letters field, every kept field must have the type L or N, a
 // variable name of letters and digits that no other kept field has and the program does
 // not use for itself, a length of digits
-// from 1 to 99 and, for numbers, decimals of digits.
+// from 1 to 99, for numbers, decimals of digits, and a value that ends by column 80 of the
+// prompt's row.
 std::optional<std::string> FormProblem(std::string_view db, const KeptFields& kept);
 
 }  // namespace jex::formgen

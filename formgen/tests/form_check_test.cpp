@@ -74,6 +74,14 @@ TEST(FormCheck, Problems) {
       {"a whole number of 9 digits passes", "phone", {Field(10, "who"), Field(20, "n", "N", "9 ", "0 ")}, ""},
       {"10 digits with decimals pass", "phone", {Field(10, "who"), Field(20, "n", "N", "10", "2 ")}, ""},
       {"a lower-case type passes", "phone", {Field(10, "who", "l"), Field(20, "n", "n", "5 ", "0 ")}, ""},
+      // Field() puts the prompt at column 5 with width 20: the value starts in column 29.
+      {"a text ending in column 80 passes", "phone", {Field(10, "who"), Field(20, "note", "L", "52")}, ""},
+      {"a text running past column 80", "phone", {Field(10, "who"), Field(20, "note", "L", "53")},
+       "Prompt 20: its value would run to column 81, past column 80."},
+      {"a number's sign and point count", "phone", {Field(10, "who"), Field(20, "n", "N", "48", "3 ")},
+       "Prompt 20: its value would run to column 81, past column 80."},
+      {"a key running past column 80", "phone", {Field(10, "who", "L", "99"), Field(20, "tel")},
+       "Prompt 10: its value would run to column 127, past column 80."},
   };
   for (const Case& c : cases) {
     KeptFields kept = Form(c.fields);
