@@ -6,9 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
 #include "shell/program_search.h"
 #include "shell_fixture.h"
 #include "testing/standard.h"
@@ -86,7 +83,8 @@ TEST(Terminal, PromptBatchHostProgramAndExit) {
 
   // A host program gets the terminal and its argument; the screen comes back afterwards.
   t.run({"send-keys", "mk a&b;c", "Enter"});
-  for (int i = 0; i < 100 && !s.Exists("work/made.txt"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The file is made before its text is written: wait for the text.
+  jex_test::WaitUntil([&] { return s.Exists("work/made.txt") && s.Read("work/made.txt") == "made a&b;c"; });
   EXPECT_EQ(s.Read("work/made.txt"), "made a&b;c");
   ASSERT_TRUE(t.wait_for(prompt + "mk a&b;c")) << t.pane();
   EXPECT_NE(t.pane().find("from batch"), std::string::npos);
@@ -121,8 +119,7 @@ TEST(Terminal, EditorGetsTheTerminal) {
   for (const char* mode : {" icanon ", " echo ", " icrnl ", " onlcr ", " isig "})
     EXPECT_NE(modes.find(mode), std::string::npos) << mode << " in" << modes;
   t.run({"send-keys", "typed", "Enter"});
-  for (int i = 0; i < 100 && !s.Exists("work/PROG.BAS.got"); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  jex_test::WaitUntil([&] { return s.Exists("work/PROG.BAS.got") && s.Read("work/PROG.BAS.got") == "typed"; });
   EXPECT_EQ(s.Read("work/PROG.BAS.got"), "typed");
 
   ASSERT_TRUE(t.wait_for(prompt + "QBASIC PROG.BAS\n")) << t.pane();

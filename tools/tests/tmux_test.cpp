@@ -215,7 +215,10 @@ TEST_F(TmuxTest, TwoDirectoriesKeepTheirOwnActiveNames) {
   auto start = [&](const std::string& sub, const std::string& program) {
     const std::string line = "cd '" + (dir_.path() / sub).string() + "' && env XDG_RUNTIME_DIR='" +
                              runtime.string() + "' '" + Program(program) + "'; sleep 60";
-    return Tmux({"new-session", "-d", "-s", "menu", "-x", "80", "-y", "25", line}).status == 0;
+    // The server of the session killed before may still be going down: try again.
+    return WaitFor([&] {
+      return Tmux({"new-session", "-d", "-s", "menu", "-x", "80", "-y", "25", line}).status == 0;
+    });
   };
   auto has = [&](const std::string& text) { return Capture(false).find(text) != std::string::npos; };
 
