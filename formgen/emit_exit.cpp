@@ -13,9 +13,6 @@ namespace {
 
 const std::string q = "\"";
 
-// The value column of a field: prompt width + column + 4.
-int ValueColumn(const FieldDefinitionRecord& r) { return r.prompt_width + r.column + 4; }
-
 }  // namespace
 
 void FormGenerator::EmitExit() {

@@ -112,8 +112,10 @@ std::string WithoutBlanks(std::string_view text) {
   return out;
 }
 
+int ValueColumn(const FieldDefinitionRecord& field) { return field.prompt_width + field.column + 4; }
+
 std::string PositionLine(const FieldDefinitionRecord& field) {
-  return "LOCATE " + Signed(field.row) + ", " + Signed(field.prompt_width + field.column + 4);
+  return "LOCATE " + Signed(field.row) + ", " + Signed(ValueColumn(field));
 }
 
 std::string GetInputArguments(const KeptField& field, std::string_view db) {

@@ -17,7 +17,9 @@ std::string Bare(double value);
 // A text with every blank removed (the length "7 " gives "7").
 std::string WithoutBlanks(std::string_view text);
 
-// "LOCATE " + row + ", " + (prompt width + column + 4), both with a leading blank.
+// The column where a field's value stands: prompt width + column + 4.
+int ValueColumn(const FieldDefinitionRecord& field);
+// "LOCATE " + row + ", " + ValueColumn, both with a leading blank.
 std::string PositionLine(const FieldDefinitionRecord& field);
 
 // The text after "getinput$(", closing parentheses included.

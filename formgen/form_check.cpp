@@ -7,6 +7,7 @@
 #include "basic/numbers.h"
 #include "basic/text.h"
 #include "common/variable_name.h"
+#include "formgen/field_code.h"
 #include "gen/source_text.h"
 
 namespace jex::formgen {
@@ -31,10 +32,8 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 constexpr int kLongDigits = 9;  // every number of 9 digits fits in a 32-bit integer
 constexpr int kScreenColumns = 80;
 
-// Where a field's value starts on the generated screen, and how many columns it takes:
-// a text its length, a number its input width (digits, decimals, sign and point).
-int ValueColumn(const FieldDefinitionRecord& r) { return r.prompt_width + r.column + 4; }
-
+// How many columns a field's value takes on the generated screen: a text its length, a
+// number its input width (digits, decimals, sign and point).
 int ValueWidth(const KeptField& f) {
   double width = basic::Val(f.record.length);
   if (f.numeric()) width += basic::Val(f.record.decimals) + 2;
