@@ -228,6 +228,24 @@ TEST(Terminal, GivesTheTerminalBackOnSignals) {
   }
 }
 
+// The probe started, its cursor turned on (overwrite mode's shape), then insert mode.
+void InsertModeCursor(Tmux& t) {
+  ASSERT_TRUE(t.wait_for("probe"));
+  t.keys("c");
+  ASSERT_TRUE(t.wait_for("KEY 99"));
+  t.keys("i");
+  ASSERT_TRUE(t.wait_for("KEY 105"));
+}
+
+// What the program sent to the pane through `log`, once the pipe has written it out.
+std::string SentToThePane(const std::string& log) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::ifstream sent(log, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(sent)), {});
+  std::filesystem::remove(log);
+  return bytes;
+}
+
 // Overwrite mode's short cursor shows as an underline, insert mode's tall one as a block;
 // the terminal's own shape comes back at the end. The sequences are read from what the
 // program sent to the pane.
@@ -236,19 +254,12 @@ TEST(Terminal, CursorShowsInsertModeAndIsRestored) {
   Tmux t(80, 25, kProbe);
   std::string log = std::filesystem::temp_directory_path() / ("jexdos-cursor-" + std::to_string(getpid()));
   t.pipe_to(log);
-  ASSERT_TRUE(t.wait_for("probe"));
-  t.keys("c");  // the cursor on, in overwrite mode's shape
-  ASSERT_TRUE(t.wait_for("KEY 99"));
-  t.keys("i");
-  ASSERT_TRUE(t.wait_for("KEY 105"));
+  ASSERT_NO_FATAL_FAILURE(InsertModeCursor(t));
   t.keys("x");
   ASSERT_TRUE(t.wait_for("KEY 120"));
   t.keys("q");
   ASSERT_TRUE(t.wait_for("EXIT=0")) << t.pane();
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  std::ifstream sent(log, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(sent)), {});
-  std::filesystem::remove(log);
+  const std::string bytes = SentToThePane(log);
   // The pane's own shape is its terminal description's Se (a steady block) or the default.
   const size_t underline = bytes.find("\x1b[3 q"), block = bytes.find("\x1b[1 q");
   ASSERT_NE(underline, std::string::npos);
@@ -268,19 +279,12 @@ TEST(Terminal, HandOverRestoresTheCursorShape) {
   Tmux t(80, 25, kProbe);
   std::string log = std::filesystem::temp_directory_path() / ("jexdos-handshape-" + std::to_string(getpid()));
   t.pipe_to(log);
-  ASSERT_TRUE(t.wait_for("probe"));
-  t.keys("c");
-  ASSERT_TRUE(t.wait_for("KEY 99"));
-  t.keys("i");
-  ASSERT_TRUE(t.wait_for("KEY 105"));
+  ASSERT_NO_FATAL_FAILURE(InsertModeCursor(t));
   t.keys("h");
   ASSERT_TRUE(t.wait_for("probe next"));
   t.keys("q");
   ASSERT_TRUE(t.wait_for("EXIT=0")) << t.pane();
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  std::ifstream sent(log, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(sent)), {});
-  std::filesystem::remove(log);
+  const std::string bytes = SentToThePane(log);
   const size_t block = bytes.rfind("\x1b[1 q");
   ASSERT_NE(block, std::string::npos);
   const size_t own = std::min(bytes.find("\x1b[0 q", block), bytes.find("\x1b[2 q", block));
